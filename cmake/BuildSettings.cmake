@@ -1,0 +1,25 @@
+# Build-time constants of the program, as cache variables, written into a generated header.
+if(WIN32)
+    set(FallbackDirectory "C:\\ProgramData\\Sudoku\\" CACHE STRING
+        "Second place where library files are looked for: an absolute directory ending with a backslash")
+else()
+    set(FallbackDirectory "${CMAKE_BINARY_DIR}/fallback/" CACHE STRING
+        "Second place where library files are looked for (native test builds)")
+endif()
+set(MakerLine "Sudoku developers 2026" CACHE STRING "About window: the maker's name and the year")
+set(DesignerName "The Sudoku team" CACHE STRING "About window: lead concept and design")
+set(ProgrammerName "The Sudoku team" CACHE STRING "About window: lead programmer and debugger")
+set(ToolchainName "GCC" CACHE STRING "About window: the toolchain's name")
+
+# C string literals of the values, backslashes and quotes escaped.
+function(as_c_literal value out)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    set(${out} "\"${value}\"" PARENT_SCOPE)
+endfunction()
+as_c_literal("${FallbackDirectory}" FALLBACK_DIRECTORY_LITERAL)
+as_c_literal("${MakerLine}" MAKER_LINE_LITERAL)
+as_c_literal("${DesignerName}" DESIGNER_NAME_LITERAL)
+as_c_literal("${ProgrammerName}" PROGRAMMER_NAME_LITERAL)
+as_c_literal("${ToolchainName}" TOOLCHAIN_NAME_LITERAL)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/build_config.h.in ${CMAKE_BINARY_DIR}/generated/build_config.h @ONLY)

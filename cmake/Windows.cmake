@@ -1,0 +1,27 @@
+# The Windows programs: the Win32 backend, both interface languages, resources, and the
+# inspection tool that the end-to-end tests use.
+enable_language(RC)
+add_compile_options(-fno-exceptions)
+
+file(GLOB WIN32_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
+list(FILTER WIN32_BACKEND_SOURCES EXCLUDE REGEX "/entry\\.cpp$")
+add_library(platform_win32 STATIC ${WIN32_BACKEND_SOURCES})
+target_include_directories(platform_win32 PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(platform_win32 PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_libraries(platform_win32 PUBLIC platform_common comctl32 gdi32 user32 shell32)
+
+function(add_windows_program name dutch)
+    add_game_library(game_${name} ${dutch})
+    add_executable(${name} WIN32 platform/win32/entry.cpp resources/${name}.rc)
+    target_compile_definitions(${name} PRIVATE UNICODE _UNICODE)
+    target_link_libraries(${name} PRIVATE game_${name} platform_win32)
+    target_link_options(${name} PRIVATE -static -municode)
+endfunction()
+
+add_windows_program(morvane 0)
+add_windows_program(sudoku 1)
+
+add_executable(inspect tests/e2e/inspect/inspect.cpp)
+target_compile_definitions(inspect PRIVATE UNICODE _UNICODE)
+target_link_libraries(inspect PRIVATE user32)
+target_link_options(inspect PRIVATE -static -municode)

@@ -1,0 +1,33 @@
+// Level and technique tables, and finding a level's library file.
+#include "library/levels.h"
+
+#include "build_config.h"
+#include "platform/toolkit.h"
+#include "resources/texts.h"
+
+std::string LevelName(int64_t level) { return texts::LevelNames[level]; }
+
+std::string LevelFileName(int64_t level) {
+    static const char* const names[] = {"", "makkelijk.sdb", "gemiddeld.sdb", "moeilijk.sdb", "expert.sdb"};
+    return names[level];
+}
+
+std::string TechniqueName(int64_t code) {
+    static const char* const names[] = {"-",           "Naked single", "Hidden single", "Pointing / box-line",
+                                        "Naked pair",  "Hidden pair",  "Naked triple",  "Hidden triple",
+                                        "X-Wing",      "Swordfish",    "XY-Wing",       "XYZ-Wing"};
+    return code >= 1 && code <= 11 ? names[code] : "-";
+}
+
+std::string LocatePuzzleFile(int64_t level) {
+    const std::string name = LevelFileName(level);
+    const std::string exe = tk::ExecutablePath();
+    const size_t slash = exe.find_last_of("\\/");
+    // A missing file, an empty one or a directory of that name sends us to the fallback;
+    // so does an unknown executable path, rather than a path relative to the current one.
+    if (slash != std::string::npos) {
+        const std::string besideProgram = exe.substr(0, slash + 1) + name;
+        if (tk::FileSize(besideProgram) > 0) return besideProgram;
+    }
+    return SUDOKU_FALLBACK_DIRECTORY + name;
+}

@@ -1,0 +1,14 @@
+// PNG bytes to 8-bit RGBA pixels with libpng, for every backend's DecodePng.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct DecodedPng {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // width × height × 4 bytes, rows top to bottom
+};
+
+// True with the picture in out; false (out left empty) for anything that is not a whole,
+// valid PNG or whose picture is larger than 8192 × 8192.
+bool DecodePngToRgba(const uint8_t* begin, const uint8_t* end, DecodedPng& out);

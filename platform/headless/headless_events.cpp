@@ -1,0 +1,62 @@
+// Headless events: queued by the test, returned in order by WaitEvent.
+#include "platform/headless/headless_state.h"
+
+namespace headless {
+
+void QueueEvent(const tk::Event& event) { state().events.push_back(event); }
+
+static void QueueControlEvent(tk::Control* control, tk::ControlEventType type, int x, int y, int code) {
+    tk::Event event;
+    event.kind = tk::EventKind::Control;
+    event.window = control ? control->window : nullptr;
+    event.control = control;
+    event.type = type;
+    event.x = x;
+    event.y = y;
+    event.code = code;
+    QueueEvent(event);
+}
+
+void QueueClick(tk::Control* control) { QueueControlEvent(control, tk::ControlEventType::Click, 0, 0, 0); }
+void QueueMouseDown(tk::Control* canvas, int x, int y) {
+    QueueControlEvent(canvas, tk::ControlEventType::MouseDown, x, y, 0);
+}
+void QueueCharacter(tk::Control* canvas, int code) {
+    QueueControlEvent(canvas, tk::ControlEventType::Character, 0, 0, code);
+}
+void QueueKey(tk::Control* canvas, int virtualKey) {
+    QueueControlEvent(canvas, tk::ControlEventType::KeyDown, 0, 0, virtualKey);
+}
+
+void QueueClose(tk::Window* window) {
+    tk::Event event;
+    event.kind = tk::EventKind::Close;
+    event.window = window;
+    QueueEvent(event);
+}
+
+}  // namespace headless
+
+namespace tk {
+
+Event WaitEvent() {
+    headless::State& s = headless::state();
+    if (s.events.empty()) {
+        Event close;
+        close.window = s.windows.empty() ? nullptr : s.windows.front().get();
+        return close;
+    }
+    Event event = s.events.front();
+    s.events.pop_front();
+    // A click on an automatic radio button checks it as it is delivered, as on screen.
+    if (event.kind == EventKind::Control && event.control && event.type == ControlEventType::Click &&
+        event.control->kind == headless::ControlKind::RadioButton)
+        SetChecked(event.control, true);
+    return event;
+}
+
+void AddShortcut(Window* window, int virtualKey, int) {
+    if (window) window->shortcuts.push_back(virtualKey);
+}
+
+}  // namespace tk

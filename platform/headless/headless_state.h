@@ -1,0 +1,75 @@
+// The headless toolkit's model of the screen, shared by its source files.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/headless/headless.h"
+
+namespace tk {
+
+struct Window {
+    WindowSpec spec;
+    std::string title;
+    bool enabled = true;
+    int dpi = 96;
+    std::vector<int> shortcuts;
+};
+
+struct Control {
+    Window* window;
+    headless::ControlKind kind;
+    Rect rect;
+    std::string text;
+    bool checked = false;
+    bool startsGroup = false;
+    bool isDefault = false;
+    bool hasBackground = false;
+    Color background{0, 0, 0};
+    const Font* font = nullptr;
+    std::vector<headless::DrawCall> picture;
+};
+
+struct Font {
+    headless::FontInfo info;
+};
+
+struct Image {
+    int width, height;
+};
+
+struct Drawing {
+    Control* canvas;
+    int width, height;
+    const Font* font = nullptr;
+    std::vector<headless::DrawCall> calls;
+};
+
+}  // namespace tk
+
+namespace headless {
+
+struct State {
+    std::vector<std::unique_ptr<tk::Window>> windows;
+    std::vector<std::unique_ptr<tk::Control>> controls;
+    std::vector<std::unique_ptr<tk::Font>> fonts;
+    std::deque<tk::Event> events;
+    std::vector<Message> messages;
+    std::vector<std::string> journal;
+    std::vector<int64_t> randomAnswers, randomRequests;
+    const tk::Control* focus = nullptr;
+    int dpi = 96;
+    double textWidth = 10, textHeight = 20;
+    bool drawingFails = false;
+    int drawingCount = 0;
+    std::string executablePath;
+    void (*onMessage)() = nullptr;
+};
+
+State& state();
+
+int Scale(int logical, int dpi);  // logical units to pixels, nearest
+std::string Describe(const tk::Control* control);
+
+}  // namespace headless

@@ -1,0 +1,180 @@
+// The toolkit: everything the program needs of its platform, as plain functions over
+// opaque handles. Exactly one backend (platform/win32, platform/headless) implements it
+// per executable. Texts are UTF-8. Nothing here throws: failures come back as results.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tk {
+
+struct Window;   // a top-level window
+struct Control;  // a child control of a window
+struct Font;
+struct Image;
+struct File;
+struct Drawing;  // an open drawing on a canvas
+
+struct Color {
+    uint8_t red, green, blue;
+};
+
+// Position and size in logical units (96 dots per inch); the toolkit scales them by the
+// window's DPI ÷ 96, rounding to the nearest pixel.
+struct Rect {
+    int x, y, width, height;
+};
+
+// ---- Lifetime ----------------------------------------------------------------------
+
+// Starts the toolkit (and the system's common controls). False when it cannot.
+bool Initialize();
+// Destroys every window and control still open and releases every font still open.
+void Shutdown();
+
+// ---- Top-level windows -------------------------------------------------------------
+
+struct WindowSpec {
+    std::string title;
+    int clientWidth = 0, clientHeight = 0;  // logical units
+    int left = 0, top = 0;                  // outer top-left corner, logical units; ignored
+                                            // when the window is centred on its owner
+    Window* owner = nullptr;                // centred on it, in screen pixels, never at a
+                                            // negative coordinate
+    bool minimizeBox = false;
+    bool programIcon = false;               // the executable's own icon in the title bar
+    bool hasBackground = false;             // false: the system's button-face colour
+    Color background{255, 255, 255};
+};
+
+// Creates, shows and activates the window (caption, system menu with close box, fixed
+// size). Gives none when the window cannot be created.
+Window* OpenWindow(const WindowSpec& spec);
+// Destroys the window with its controls; closing an owned window activates its owner.
+void CloseWindow(Window* window);
+void SetWindowTitle(Window* window, const std::string& title);
+void SetWindowEnabled(Window* window, bool enabled);
+void ActivateWindow(Window* window);
+// Dots per inch of the window's screen (96 when unknown).
+int WindowDpi(const Window* window);
+
+// ---- Controls ----------------------------------------------------------------------
+// Each Add* creates a visible child control and gives none on failure.
+
+// A drawable surface that keeps its last picture, repaints it by itself and can take
+// the keyboard focus. It raises MouseDown (every press of the left button, the second of
+// a double click included; the press also focuses it), Character (typed characters with
+// a code of 32 or more) and KeyDown (every press and auto-repeat, whatever modifiers).
+Control* AddCanvas(Window* window, Rect rect);
+// Automatic radio buttons: a click checks the clicked one and unchecks the rest of its
+// group. startsGroup opens a new group.
+Control* AddRadioButton(Window* window, Rect rect, const std::string& text, bool startsGroup);
+Control* AddPushButton(Window* window, Rect rect, const std::string& text, bool isDefault);
+// Left-aligned, wrapping text; "\n" starts a line and "&" shows as itself. background
+// none: the window's background.
+Control* AddLabel(Window* window, Rect rect, const std::string& text, const Color* background);
+// Shows the image unscaled from its top-left corner at (rect.x, rect.y).
+Control* AddImageView(Window* window, Rect rect, Image* image);
+
+void SetChecked(Control* control, bool checked);
+bool IsChecked(const Control* control);
+void SetControlText(Control* control, const std::string& text);
+void SetControlFont(Control* control, Font* font);
+void FocusControl(Control* control);
+
+// ---- Events ------------------------------------------------------------------------
+
+enum class EventKind { Control, Menu, Close };
+enum class ControlEventType { Click, MouseDown, Character, KeyDown };
+
+// Windows virtual-key codes, which KeyDown events carry on every backend.
+namespace key {
+constexpr int Backspace = 8;
+constexpr int Return = 13;
+constexpr int Escape = 27;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Delete = 46;
+}  // namespace key
+
+struct Event {
+    EventKind kind = EventKind::Close;
+    Window* window = nullptr;    // the top-level window the event belongs to
+    Control* control = nullptr;  // Control: the control that raised it
+    ControlEventType type = ControlEventType::Click;
+    int x = 0, y = 0;  // MouseDown: pointer in device pixels from the control's top-left
+    int code = 0;      // Character: UTF-16 code; KeyDown: virtual-key code; Menu: number
+};
+
+// Blocks until the next event of any window of the program.
+Event WaitEvent();
+// A keyboard shortcut of the window: the key raises a Menu event with the given number.
+void AddShortcut(Window* window, int virtualKey, int menuNumber);
+
+// ---- Drawing on a canvas -----------------------------------------------------------
+
+// None when the canvas cannot be drawn on now.
+Drawing* BeginDrawing(Control* canvas);
+int SurfaceWidth(const Drawing* drawing);   // pixels
+int SurfaceHeight(const Drawing* drawing);  // pixels
+void FillRectangle(Drawing* drawing, int left, int top, int width, int height, Color color);
+// Text is drawn with a transparent background in the font chosen here (none: the
+// toolkit's default font).
+void UseFont(Drawing* drawing, Font* font);
+double TextWidth(Drawing* drawing, const std::string& text);   // pixels
+double TextHeight(Drawing* drawing, const std::string& text);  // the font's line height
+// The text box's top-left corner in pixels, each cut toward zero.
+void DrawTextAt(Drawing* drawing, double left, double top, const std::string& text, Color color);
+// Shows the new picture at once; the canvas keeps it.
+void EndDrawing(Drawing* drawing);
+
+// ---- Fonts and images --------------------------------------------------------------
+
+// Character height = points × screen DPI ÷ 72 pixels. None when it cannot be created.
+Font* OpenFont(const std::string& face, int points, bool bold);
+void CloseFont(Font* font);
+
+// Decodes PNG bytes; none for anything that is not a valid PNG.
+Image* DecodePng(const uint8_t* begin, const uint8_t* end);
+void ReleaseImage(Image* image);
+
+// ---- Message boxes -----------------------------------------------------------------
+
+enum class MessageIcon { None, Information, Warning };
+// A modal box with one OK button over the owner (and every other window of the
+// program); returns when the player has closed it.
+void ShowMessage(Window* owner, const std::string& title, const std::string& text, MessageIcon icon);
+
+// ---- Files -------------------------------------------------------------------------
+
+constexpr int64_t NoSuchFile = -1;
+constexpr int64_t IsDirectory = -2;
+// Size in bytes, or NoSuchFile, or IsDirectory.
+int64_t FileSize(const std::string& path);
+// Opens an existing file read-only and without sharing; none on failure.
+File* OpenFileForReading(const std::string& path);
+// Moves to an absolute position; false on failure.
+bool SeekFile(File* file, int64_t position);
+// Reads up to count bytes; gives how many came (0 at the end or on failure).
+int64_t ReadBytes(File* file, void* buffer, int64_t count);
+// Little-endian integers; bytes the file no longer holds read as 0.
+uint8_t ReadUInt8(File* file);
+int16_t ReadInt16(File* file);
+int32_t ReadInt32(File* file);
+void CloseFile(File* file);
+
+// The full path of the running executable; empty when unknown.
+std::string ExecutablePath();
+
+// ---- Randomness --------------------------------------------------------------------
+
+// Uniform in 0..n (n ≥ 0), from a generator seeded differently on each run.
+int64_t RandomInteger(int64_t n);
+
+}  // namespace tk
+
+// The program's own entry, called by the backend's process entry point; gives the exit
+// status.
+int RunProgram();

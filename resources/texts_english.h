@@ -1,0 +1,18 @@
+// The English interface texts (morvane).
+#pragma once
+
+namespace texts {
+constexpr bool Dutch = false;
+constexpr const char* LevelNames[] = {"", "Easy", "Medium", "Hard", "Expert"};
+constexpr const char* NewPuzzleButton = "New puzzle";
+constexpr const char* CheckButton = "Check";
+constexpr const char* HintButton = "Hint";
+constexpr const char* ShowSolutionButton = "Show solution";
+constexpr const char* AboutButton = "About Sudoku";
+constexpr const char* MissingFileBefore = "Puzzle file ";
+constexpr const char* MissingFileAfter = " not found.\nRun gridsmith first.";
+constexpr const char* InfoPanelMiddle = " given digits\nHardest technique:\n";
+constexpr const char* WrongCells = " cell(s) wrong, marked red.";
+constexpr const char* NoMistakes = "No mistakes found.";
+constexpr const char* Congratulation = "Congratulations, the puzzle is solved!";
+}  // namespace texts

@@ -1,0 +1,8 @@
+// Mouse and keyboard on the board canvas: select cells, enter and clear digits.
+#pragma once
+
+#include "platform/toolkit.h"
+
+// Handles one event of the board canvas; every type but MouseDown, Character and KeyDown
+// is ignored.
+void OnBoardEvent(const tk::Event& event);

@@ -1,0 +1,45 @@
+// Event routing. Buttons and options count any event they raise as a click; Check, Hint
+// and Show solution act only while a game runs.
+#include "ui/event_loop.h"
+
+#include "library/new_puzzle.h"
+#include "resources/texts.h"
+#include "ui/about_window.h"
+#include "ui/board_input.h"
+#include "ui/play_actions.h"
+#include "ui/screen.h"
+
+bool RouteEvent(const tk::Event& event) {
+    if (event.kind == tk::EventKind::Close) return event.window != MainWindow;
+    if (event.kind != tk::EventKind::Control || !event.control) return true;
+    tk::Control* control = event.control;
+    if (control == BoardCanvas) {
+        OnBoardEvent(event);
+    } else if (control == NewPuzzleButton) {
+        NewPuzzle();
+    } else if (control == CheckButton) {
+        if (board.gameActive) CheckAndReport();
+    } else if (control == HintButton) {
+        if (board.gameActive) HintAndShow();
+    } else if (control == ShowSolutionButton) {
+        if (board.gameActive) ShowSolutionAndShow();
+    } else if (control == AboutButton) {
+        ShowAboutWindow(MainWindow, "Sudoku 1.00", nullptr, nullptr, texts::Dutch ? 1 : 0);
+        tk::FocusControl(BoardCanvas);
+    } else {
+        // A level option retries its level whenever that level is not the one loaded, so
+        // an option whose load failed can be clicked again.
+        for (int64_t level = 1; level <= 4; ++level) {
+            if (control == LevelOption[level]) {
+                if (level != board.currentLevel) NewPuzzle();
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void RunEventLoop() {
+    while (RouteEvent(tk::WaitEvent())) {
+    }
+}

@@ -1,0 +1,16 @@
+// The one definition of the process-wide state; start values are set by the start-up.
+#include "ui/screen.h"
+
+Board board;
+double drawScale = 1.0;
+
+tk::Window* MainWindow;
+tk::Control* BoardCanvas;
+tk::Control* LevelOption[5];
+tk::Control* NewPuzzleButton;
+tk::Control* CheckButton;
+tk::Control* HintButton;
+tk::Control* ShowSolutionButton;
+tk::Control* InfoPanel;
+tk::Control* AboutButton;
+tk::Font* BoardFont;
