@@ -28,6 +28,10 @@ if(SUDOKU_FUZZ)
     return()
 endif()
 
+# Prints figures; never part of the test verdict.
+add_executable(new_puzzle_bench tests/bench/new_puzzle_bench.cpp)
+target_link_libraries(new_puzzle_bench PRIVATE game_english platform_headless)
+
 enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
