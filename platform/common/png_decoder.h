@@ -9,6 +9,6 @@ struct DecodedPng {
     std::vector<uint8_t> rgba;  // width × height × 4 bytes, rows top to bottom
 };
 
-// True with the picture in out; false (out left empty) for anything that is not a whole,
-// valid PNG or whose picture is larger than 8192 × 8192.
+// True with the picture in out; false (out left empty) for anything libpng cannot decode
+// into a whole picture, and for pictures larger than 8192 × 8192.
 bool DecodePngToRgba(const uint8_t* begin, const uint8_t* end, DecodedPng& out);

@@ -1,0 +1,134 @@
+// The canvas control: a child window of our own class that keeps its picture in an
+// off-screen 32-bit bitmap, blits it on paint and raises mouse, character and key events.
+#include <cstring>
+
+#include "platform/win32/win32_internal.h"
+
+#include <windowsx.h>  // after <windows.h>
+
+namespace tk {
+namespace {
+
+Control* CanvasFromHandle(HWND handle) {
+    return reinterpret_cast<Control*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+}
+
+void Paint(HWND handle, const Control* canvas) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(handle, &paint);
+    const RECT& area = paint.rcPaint;
+    if (canvas && canvas->pictureDc) {
+        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas->pictureDc, area.left,
+               area.top, SRCCOPY);
+    } else {
+        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    EndPaint(handle, &paint);
+}
+
+void RaiseEvent(Control* canvas, ControlEventType type, int code, int x = 0, int y = 0) {
+    Event event = ControlEvent(canvas, type);
+    event.code = code;
+    event.x = x;
+    event.y = y;
+    QueueEvent(event);
+}
+
+// The dialog manager (IsDialogMessageW) would keep arrows, typed characters, Return and
+// Escape from the canvas; Tab still moves the focus on.
+LRESULT DialogCode(const MSG* message) {
+    LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (message && message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
+        code |= DLGC_WANTMESSAGE;
+    }
+    return code;
+}
+
+LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control* canvas = CanvasFromHandle(handle);
+    switch (message) {
+    case WM_PAINT:
+        Paint(handle, canvas);
+        return 0;
+    case WM_ERASEBKGND:  // the paint covers everything
+        return 1;
+    case WM_GETDLGCODE:
+        return DialogCode(reinterpret_cast<const MSG*>(lParam));
+    }
+    if (!canvas) return DefWindowProcW(handle, message, wParam, lParam);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:  // the class has CS_DBLCLKS: the second press of a double click
+        SetFocus(handle);
+        RaiseEvent(canvas, ControlEventType::MouseDown, 0, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_CHAR:
+        if (wParam >= 32) RaiseEvent(canvas, ControlEventType::Character, static_cast<int>(wParam));
+        return 0;
+    case WM_KEYDOWN:
+        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam));
+        return 0;
+    case WM_SYSKEYDOWN:
+        // Keys pressed with Alt count too; DefWindowProc still turns Alt+F4 into a close.
+        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam));
+        break;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+// A white 32-bit picture of the canvas's size, selected into a memory DC of its own.
+void CreatePicture(Control* canvas, int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    HBITMAP picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (!picture) return;
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) {
+        DeleteObject(picture);
+        return;
+    }
+    std::memset(pixels, 0xFF, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    canvas->picture = picture;
+    canvas->pictureDc = dc;
+    canvas->initialBitmap = SelectObject(dc, picture);
+    canvas->pixelWidth = width;
+    canvas->pixelHeight = height;
+}
+
+}  // namespace
+
+bool RegisterCanvasClass(HINSTANCE instance) {
+    WNDCLASSEXW canvasClass{};
+    canvasClass.cbSize = sizeof canvasClass;
+    canvasClass.style = CS_DBLCLKS;
+    canvasClass.lpfnWndProc = CanvasProcedure;
+    canvasClass.hInstance = instance;
+    canvasClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    canvasClass.lpszClassName = CanvasClassName;
+    return RegisterClassExW(&canvasClass) != 0;
+}
+
+Control* AddCanvas(Window* window, Rect rect) {
+    Control* canvas = CreateControl(window, ControlKind::Canvas, CanvasClassName, WS_TABSTOP | WS_GROUP, "", rect);
+    if (!canvas) return nullptr;
+    CreatePicture(canvas, ScaleToDpi(rect.width, window->dpi), ScaleToDpi(rect.height, window->dpi));
+    SetWindowLongPtrW(canvas->handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(canvas));
+    return canvas;
+}
+
+void ReleaseCanvasPicture(Control* canvas) {
+    if (!canvas->pictureDc) return;
+    SelectObject(canvas->pictureDc, canvas->initialBitmap);
+    DeleteDC(canvas->pictureDc);
+    DeleteObject(canvas->picture);
+    canvas->pictureDc = nullptr;
+    canvas->picture = nullptr;
+}
+
+}  // namespace tk

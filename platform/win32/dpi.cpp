@@ -1,0 +1,70 @@
+// Dots per inch: scaling logical units, a window's and the system's DPI, outer window
+// sizes and the message font per DPI.
+#include "platform/win32/win32_internal.h"
+
+namespace tk {
+namespace {
+
+// The per-DPI functions of user32 exist from Windows 10 1607 on; they are looked up at
+// run time so that the program still starts where they are missing.
+template <typename Function>
+Function User32Function(const char* name) {
+    FARPROC address = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+    // Through void(*)() so that GCC's -Wcast-function-type accepts the cast.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+}
+
+int ScreenDeviceDpi(int axis) {
+    HDC screen = GetDC(nullptr);
+    int dpi = screen ? GetDeviceCaps(screen, axis) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+int ScaleToDpi(int logical, int dpi) {
+    return MulDiv(logical, dpi, 96);  // rounds to the nearest pixel
+}
+
+int SystemDpi() {
+    static const auto getDpiForSystem = User32Function<decltype(&::GetDpiForSystem)>("GetDpiForSystem");
+    if (getDpiForSystem) {
+        if (UINT dpi = getDpiForSystem()) return static_cast<int>(dpi);
+    }
+    return ScreenDeviceDpi(LOGPIXELSY);
+}
+
+int DpiOfWindow(HWND handle) {
+    static const auto getDpiForWindow = User32Function<decltype(&::GetDpiForWindow)>("GetDpiForWindow");
+    if (getDpiForWindow) {
+        if (UINT dpi = getDpiForWindow(handle)) return static_cast<int>(dpi);
+    }
+    return ScreenDeviceDpi(LOGPIXELSX);
+}
+
+void ClientToOuterRect(RECT& rect, DWORD style, int dpi) {
+    static const auto adjustForDpi =
+        User32Function<decltype(&::AdjustWindowRectExForDpi)>("AdjustWindowRectExForDpi");
+    if (adjustForDpi && adjustForDpi(&rect, style, FALSE, 0, static_cast<UINT>(dpi))) return;
+    AdjustWindowRectEx(&rect, style, FALSE, 0);
+}
+
+bool MessageFontForDpi(int dpi, LOGFONTW& font) {
+    static const auto parametersForDpi =
+        User32Function<decltype(&::SystemParametersInfoForDpi)>("SystemParametersInfoForDpi");
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (parametersForDpi &&
+        parametersForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi))) {
+        font = metrics.lfMessageFont;
+        return true;
+    }
+    // Without the per-DPI call the metrics come at the system DPI.
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return false;
+    font = metrics.lfMessageFont;
+    font.lfHeight = MulDiv(font.lfHeight, dpi, SystemDpi());
+    return true;
+}
+
+}  // namespace tk

@@ -1,0 +1,213 @@
+// Top-level windows: creation at their DPI, placement, background, activation, closing,
+// and the window procedure that turns commands and close requests into events.
+#include <algorithm>
+
+#include "platform/win32/win32_internal.h"
+
+namespace tk {
+namespace {
+
+std::vector<Window*> openWindows;  // in order of opening
+
+Window* WindowFromHandle(HWND handle) {
+    return reinterpret_cast<Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+}
+
+void RaiseCommandEvent(Window* window, WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == 1 && lParam == 0) {  // from the window's accelerator table
+        Event event;
+        event.kind = EventKind::Menu;
+        event.window = window;
+        event.code = LOWORD(wParam);
+        QueueEvent(event);
+        return;
+    }
+    Control* control = FindControl(window, reinterpret_cast<HWND>(lParam));
+    if (control && HIWORD(wParam) == BN_CLICKED &&
+        (control->kind == ControlKind::PushButton || control->kind == ControlKind::RadioButton)) {
+        QueueEvent(ControlEvent(control, ControlEventType::Click));
+    }
+}
+
+// A plain window forgets which child had the focus when it is deactivated; like a dialog,
+// ours gives it back, so that a canvas still takes keys after switching programs.
+bool RestoreFocusOnActivate(Window* window, WPARAM wParam) {
+    HWND handle = window->handle;
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(handle, focus)) window->lastFocus = focus;
+        return false;
+    }
+    bool minimized = HIWORD(wParam) != 0;
+    if (minimized || !window->lastFocus || !IsChild(handle, window->lastFocus)) return false;
+    SetFocus(window->lastFocus);
+    return true;
+}
+
+LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = WindowFromHandle(handle);
+    if (!window) return DefWindowProcW(handle, message, wParam, lParam);
+    switch (message) {
+    case WM_CLOSE: {  // the program decides whether the window goes
+        Event event;
+        event.kind = EventKind::Close;
+        event.window = window;
+        QueueEvent(event);
+        return 0;
+    }
+    case WM_COMMAND:
+        RaiseCommandEvent(window, wParam, lParam);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (HBRUSH brush = ControlBackground(window, reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
+            return reinterpret_cast<LRESULT>(brush);
+        }
+        break;
+    case WM_ERASEBKGND: {  // the class has no brush: each window has a colour of its own
+        RECT client;
+        GetClientRect(handle, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, window->backgroundBrush);
+        return 1;
+    }
+    case WM_ACTIVATE:
+        if (RestoreFocusOnActivate(window, wParam)) return 0;
+        break;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+void SetBackground(Window* window, const WindowSpec& settings) {
+    if (settings.hasBackground) {
+        const Color& background = settings.background;
+        window->backgroundColor = RGB(background.red, background.green, background.blue);
+        window->backgroundBrush = CreateSolidBrush(window->backgroundColor);
+        window->ownsBackgroundBrush = window->backgroundBrush != nullptr;
+    }
+    if (!window->backgroundBrush) {
+        window->backgroundColor = GetSysColor(COLOR_BTNFACE);
+        window->backgroundBrush = GetSysColorBrush(COLOR_BTNFACE);
+    }
+}
+
+void SetProgramIcon(HWND handle) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    HICON largeIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    if (!largeIcon) return;
+    // The title bar's small icon from its own image in the group, not the large one shrunk.
+    HICON smallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                    LR_SHARED));
+    SendMessageW(handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
+    SendMessageW(handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon ? smallIcon : largeIcon));
+}
+
+// Outer top-left corner: centred on the owner (never negative), or the logical position.
+POINT OuterPosition(const WindowSpec& settings, int outerWidth, int outerHeight, int dpi) {
+    if (!settings.owner) return {ScaleToDpi(settings.left, dpi), ScaleToDpi(settings.top, dpi)};
+    RECT owner;
+    GetWindowRect(settings.owner->handle, &owner);
+    LONG left = owner.left + (owner.right - owner.left - outerWidth) / 2;
+    LONG top = owner.top + (owner.bottom - owner.top - outerHeight) / 2;
+    return {std::max(left, 0L), std::max(top, 0L)};
+}
+
+Window* FirstOwnedBy(const Window* owner) {
+    for (Window* window : openWindows) {
+        if (window->owner == owner) return window;
+    }
+    return nullptr;
+}
+
+void ReleaseWindow(Window* window) {
+    for (Control* control : window->controls) ReleaseControl(control);
+    if (window->shortcutTable) DestroyAcceleratorTable(window->shortcutTable);
+    if (window->ownsBackgroundBrush) DeleteObject(window->backgroundBrush);
+    delete window;
+}
+
+}  // namespace
+
+bool RegisterTopLevelClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = TopLevelProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = TopLevelClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+const std::vector<Window*>& OpenWindows() {
+    return openWindows;
+}
+
+Window* FindOpenWindow(HWND handle) {
+    for (Window* window : openWindows) {
+        if (window->handle == handle) return window;
+    }
+    return nullptr;
+}
+
+Window* OpenWindow(const WindowSpec& settings) {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | (settings.minimizeBox ? WS_MINIMIZEBOX : 0);
+    int systemDpi = SystemDpi();
+    // Created hidden near its final place, so that it lands on the right screen; its own
+    // DPI is known only once it exists.
+    HWND handle = CreateWindowExW(0, TopLevelClassName, WideFromUtf8(settings.title).c_str(), style,
+                                  ScaleToDpi(settings.left, systemDpi), ScaleToDpi(settings.top, systemDpi), 0, 0,
+                                  settings.owner ? settings.owner->handle : nullptr, nullptr, GetModuleHandleW(nullptr),
+                                  nullptr);
+    if (!handle) return nullptr;
+
+    Window* window = new Window;
+    window->handle = handle;
+    window->owner = settings.owner;
+    window->dpi = DpiOfWindow(handle);
+    SetBackground(window, settings);
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    if (settings.programIcon) SetProgramIcon(handle);
+
+    RECT outer{0, 0, ScaleToDpi(settings.clientWidth, window->dpi), ScaleToDpi(settings.clientHeight, window->dpi)};
+    ClientToOuterRect(outer, style, window->dpi);
+    int outerWidth = outer.right - outer.left, outerHeight = outer.bottom - outer.top;
+    POINT position = OuterPosition(settings, outerWidth, outerHeight, window->dpi);
+    SetWindowPos(handle, nullptr, position.x, position.y, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    openWindows.push_back(window);
+    ShowWindow(handle, SW_SHOW);
+    UpdateWindow(handle);
+    SetForegroundWindow(handle);
+    return window;
+}
+
+void CloseWindow(Window* window) {
+    if (!window || std::find(openWindows.begin(), openWindows.end(), window) == openWindows.end()) return;
+    // Windows destroys owned windows with their owner: close ours first, records and all.
+    while (Window* owned = FirstOwnedBy(window)) CloseWindow(owned);
+    openWindows.erase(std::find(openWindows.begin(), openWindows.end(), window));
+    ForgetEventsOf(window);
+    // From here on the window procedures raise no more events for it.
+    SetWindowLongPtrW(window->handle, GWLP_USERDATA, 0);
+    for (Control* control : window->controls) SetWindowLongPtrW(control->handle, GWLP_USERDATA, 0);
+    DestroyWindow(window->handle);
+    ReleaseWindow(window);
+}
+
+void SetWindowTitle(Window* window, const std::string& title) {
+    if (window) SetWindowTextW(window->handle, WideFromUtf8(title).c_str());
+}
+
+void SetWindowEnabled(Window* window, bool enabled) {
+    if (window) EnableWindow(window->handle, enabled ? TRUE : FALSE);
+}
+
+void ActivateWindow(Window* window) {
+    if (window) SetForegroundWindow(window->handle);
+}
+
+int WindowDpi(const Window* window) {
+    return window ? window->dpi : 96;
+}
+
+}  // namespace tk
