@@ -1,0 +1,355 @@
+"""Runs the Windows programs under Wine on a private Xvfb for the end-to-end tests: the display and
+the Wine prefix of a run, program starts, window inspection, screenshots and real input."""
+import dataclasses
+import fcntl
+import json
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import library_writer  # tools/, put on the path by run.py
+
+SCREEN_SIZE = "1600x1200x24"
+PREFIX_STAMP = "initialised-by-e2e-harness-v1"
+LATO_BLACK = "/usr/share/fonts/truetype/lato/Lato-Black.ttf"
+WINE_FONTS = "/usr/share/wine/fonts"
+MESSAGE_BOX_CLASS = "#32770"
+
+
+@dataclasses.dataclass
+class Session:
+    build_dir: str
+    work_dir: str  # build_dir/e2e: the prefix, the program folders, failure screenshots
+    lock: object = None  # held while this run uses the work folder
+    display: str = ""
+    xvfb: subprocess.Popen = None
+    env: dict = None
+    dpi: int = 0  # LogPixels last written to the prefix; 0: unknown
+    programs: list = dataclasses.field(default_factory=list)
+
+
+@dataclasses.dataclass
+class Program:
+    exe_name: str
+    folder: str
+    process: subprocess.Popen
+    windows_path: str  # the folder as the program sees it, e.g. z:\...\runs\morvane-x1y2\ (lower case)
+    log: object = None
+
+
+@dataclasses.dataclass
+class Image:
+    width: int
+    height: int
+    data: bytes  # RGB, row by row
+
+
+def wait_until(what, probe, timeout=20.0, interval=0.1):
+    """Calls probe until it gives a true value and returns that value; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+def assert_equal(seen, expected, what):
+    assert seen == expected, f"{what}: {seen!r}, expected {expected!r}"
+
+
+def eventually(check, timeout=20.0, interval=0.1):
+    """Calls check until it passes its assertions and returns its result; after timeout seconds
+    its last failure stands. The programs paint and update their windows asynchronously."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            return check()
+        except AssertionError:
+            if time.monotonic() > deadline:
+                raise
+        time.sleep(interval)
+
+
+# --- the run: display, prefix, wineserver ---------------------------------------------------------
+
+def start_session(build_dir):
+    build_dir = os.path.abspath(build_dir)
+    for name in ("morvane.exe", "sudoku.exe", "inspect.exe"):
+        if not os.path.isfile(os.path.join(build_dir, name)):
+            raise RuntimeError(f"{name} is missing in {build_dir}: build the windows preset first")
+    session = Session(build_dir=build_dir, work_dir=os.path.join(build_dir, "e2e"))
+    os.makedirs(session.work_dir, exist_ok=True)
+    # A second run on the same folder would share, and kill, this run's prefix and programs.
+    session.lock = open(os.path.join(session.work_dir, "lock"), "w")
+    try:
+        fcntl.flock(session.lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        session.lock.close()
+        raise RuntimeError(f"another end-to-end run is using {session.work_dir}") from None
+    try:
+        session.xvfb, session.display = start_xvfb(os.path.join(session.work_dir, "xvfb.log"))
+    except BaseException:
+        session.lock.close()
+        raise
+    session.env = dict(os.environ, DISPLAY=session.display, WINEPREFIX=os.path.join(session.work_dir, "prefix"),
+                       WINEDEBUG="-all", LC_ALL="C.UTF-8",
+                       # no Mono or Gecko installer dialogs while the prefix is made
+                       WINEDLLOVERRIDES="mscoree,mshtml=")
+    session.env.pop("WAYLAND_DISPLAY", None)
+    try:
+        # a wineserver left over from an interrupted run of this prefix may hold another display
+        subprocess.run(["wineserver", "-k"], env=session.env, stderr=subprocess.DEVNULL)
+        prepare_prefix(session)
+        # a persistent server for the whole run: each program start then takes well under a second
+        subprocess.run(["wineserver", "-p"], env=session.env, check=True)
+    except BaseException:
+        end_session(session)
+        raise
+    runs = os.path.join(session.work_dir, "runs")
+    shutil.rmtree(runs, ignore_errors=True)
+    os.makedirs(runs)
+    return session
+
+
+def end_session(session):
+    for program in list(session.programs):
+        stop_program(session, program)
+    if session.env:
+        subprocess.run(["wineserver", "-k"], env=session.env, stderr=subprocess.DEVNULL)
+    if session.xvfb:
+        session.xvfb.terminate()
+        try:
+            session.xvfb.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            session.xvfb.kill()
+            session.xvfb.wait()
+    session.lock.close()
+
+
+def start_xvfb(log_path):
+    """Starts an X server on the first free display; Xvfb writes the display number to the pipe."""
+    read_end, write_end = os.pipe()
+    with open(log_path, "wb") as log:
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN_SIZE,
+                                 "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=log,
+                                start_new_session=True)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 20
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read_end], [], [], 0.5)
+        if ready:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(read_end)
+    if not number.strip().isdigit():
+        xvfb.kill()
+        xvfb.wait()
+        raise RuntimeError(f"Xvfb did not report a display (see {log_path})")
+    return xvfb, ":" + number.decode().strip()
+
+
+def prepare_prefix(session):
+    """A Wine prefix of this run's own, made once and reused while its stamp says we made it."""
+    prefix = session.env["WINEPREFIX"]
+    stamp = os.path.join(prefix, "e2e-stamp")
+    if os.path.isfile(stamp) and open(stamp).read() == PREFIX_STAMP:
+        return
+    wine_fonts = [name for name in os.listdir(WINE_FONTS) if name.endswith(".ttf")] if os.path.isdir(WINE_FONTS) else []
+    if not wine_fonts:
+        raise RuntimeError(f"no Wine fonts in {WINE_FONTS}: install the Debian package fonts-wine")
+    shutil.rmtree(prefix, ignore_errors=True)
+    print("making the Wine prefix (about 20 s) ...", flush=True)
+    subprocess.run(["wineboot", "--init"], env=session.env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"], env=session.env, check=True)
+    # Debian's Wine does not find its own fonts unless they sit in the prefix; Lato Black stands
+    # in for the board's Arial Black so that the digits come out heavy.
+    fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
+    os.makedirs(fonts, exist_ok=True)
+    for name in wine_fonts:
+        shutil.copy(os.path.join(WINE_FONTS, name), fonts)
+    shutil.copy(LATO_BLACK, fonts)
+    # Without a window manager, Wine waits two seconds at every window close unless its windows
+    # are unmanaged.
+    set_registry(session, r"HKCU\Software\Wine\X11 Driver", "Managed", "REG_SZ", "N")
+    set_registry(session, r"HKCU\Software\Wine\Fonts\Replacements", "Arial Black", "REG_SZ", "Lato Black")
+    subprocess.run(["wineserver", "-w"], env=session.env, check=True)
+    with open(stamp, "w") as f:
+        f.write(PREFIX_STAMP)
+
+
+def set_registry(session, key, name, kind, value):
+    subprocess.run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f"],
+                   env=session.env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def set_dpi(session, dpi):
+    """Wine reads the screen's dots per inch at each process start."""
+    if session.dpi != dpi:
+        set_registry(session, r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", dpi)
+        session.dpi = dpi
+
+
+# --- programs --------------------------------------------------------------------------------------
+
+def start_program(session, exe_name, dpi=96, libraries=None):
+    """Starts a copy of exe_name from a fresh folder of its own. libraries maps a library file name
+    to its records (library_writer.record_bytes); each file is written beside the copy."""
+    set_dpi(session, dpi)
+    folder = tempfile.mkdtemp(prefix=exe_name.split(".")[0] + "-", dir=os.path.join(session.work_dir, "runs"))
+    shutil.copy(os.path.join(session.build_dir, exe_name), folder)
+    for file_name, records in (libraries or {}).items():
+        library_writer.write_library(os.path.join(folder, file_name), records)
+    log = open(os.path.join(folder, "wine.log"), "wb")
+    process = subprocess.Popen(["wine", os.path.join(folder, exe_name)], cwd=folder, env=session.env,
+                               stdout=log, stderr=log)
+    windows_path = "z:" + folder.replace("/", "\\").lower() + "\\"
+    program = Program(exe_name, folder, process, windows_path, log)
+    session.programs.append(program)
+    return program
+
+
+def stop_program(session, program):
+    """Ends the program if it still runs (only this process), waits for its windows to go and
+    removes its folder."""
+    if program.process.poll() is None:
+        program.process.send_signal(signal.SIGKILL)
+        program.process.wait()
+    wait_until(f"the windows of {program.exe_name} to close", lambda: not program_windows(session, program))
+    program.log.close()
+    shutil.rmtree(program.folder, ignore_errors=True)
+    session.programs.remove(program)
+
+
+def wait_exit(program, timeout=20):
+    """The program's exit status, once it has ended by itself."""
+    try:
+        return program.process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"{program.exe_name} still runs {timeout} s later") from None
+
+
+# --- windows and controls --------------------------------------------------------------------------
+
+def list_windows(session):
+    """The visible top-level windows of the desktop with their controls, as inspect.exe gives them."""
+    result = subprocess.run(["wine", os.path.join(session.build_dir, "inspect.exe")], env=session.env,
+                            capture_output=True, timeout=30)
+    if result.returncode != 0:
+        raise RuntimeError(f"inspect.exe failed: {result.stderr.decode(errors='replace')}")
+    return json.loads(result.stdout.decode("utf-8"))
+
+
+def program_windows(session, program):
+    return [w for w in list_windows(session) if w["executable"].lower().startswith(program.windows_path)]
+
+
+def main_window(session, program, timeout=30):
+    def find():
+        found = [w for w in program_windows(session, program) if w["class"] != MESSAGE_BOX_CLASS]
+        return found[0] if found else None
+    return wait_until(f"the main window of {program.exe_name}", find, timeout)
+
+
+def message_box(session, program, timeout=30):
+    def find():
+        found = [w for w in program_windows(session, program) if w["class"] == MESSAGE_BOX_CLASS]
+        return found[0] if found else None
+    return wait_until(f"a message box of {program.exe_name}", find, timeout)
+
+
+def message_boxes(session, program):
+    return [w for w in program_windows(session, program) if w["class"] == MESSAGE_BOX_CLASS]
+
+
+def dismiss_message_box(session, program):
+    """Closes the program's message box with the Return key, as a player would."""
+    press_keys(session, "Return")
+    wait_until("the message box to close", lambda: not message_boxes(session, program))
+
+
+def message_text(box):
+    """The text of a message box: its static control that shows text."""
+    texts = [c["text"] for c in box["controls"] if c["class"].lower() == "static" and c["text"]]
+    assert len(texts) == 1, f"expected one text in the message box, found {texts}"
+    return texts[0]
+
+
+def message_icon(box):
+    """Which standard icon a message box shows, "none" when it shows none."""
+    icons = [c["icon"] for c in box["controls"] if "icon" in c and c["visible"]]
+    shown = [icon for icon in icons if icon != "none"]
+    assert len(shown) <= 1, f"more than one icon in the message box: {icons}"
+    return shown[0] if shown else "none"
+
+
+def control_by_text(window, text):
+    found = [c for c in window["controls"] if c["text"] == text]
+    assert len(found) == 1, f"expected one control {text!r} in {[c['text'] for c in window['controls']]}"
+    return found[0]
+
+
+def control_centre(control):
+    left, top, right, bottom = control["rect"]
+    return (left + right) // 2, (top + bottom) // 2
+
+
+# --- screen and input ------------------------------------------------------------------------------
+
+def screenshot(session):
+    ppm = subprocess.run(["import", "-display", session.display, "-window", "root", "-depth", "8", "ppm:-"],
+                         capture_output=True, check=True, timeout=30).stdout
+    return read_ppm(ppm)
+
+
+def read_ppm(ppm):
+    """ImageMagick's binary PPM: "P6", width and height, maximum 255, each on a line of its own."""
+    magic, size, maximum, data = ppm.split(b"\n", 3)
+    assert magic == b"P6" and maximum == b"255", f"not an 8-bit P6 image: {magic} {maximum}"
+    width, height = map(int, size.split())
+    assert len(data) == width * height * 3, "the screenshot is cut short"
+    return Image(width, height, data)
+
+
+def pixel(image, x, y):
+    offset = (y * image.width + x) * 3
+    return tuple(image.data[offset:offset + 3])
+
+
+def save_screenshot(session, path):
+    subprocess.run(["import", "-display", session.display, "-window", "root", path], check=False,
+                   stderr=subprocess.DEVNULL, timeout=30)
+
+
+def xdotool(session, *arguments):
+    subprocess.run(["xdotool", *arguments], env=session.env, check=True, timeout=30)
+
+
+def click(session, x, y):
+    # No --sync: it waits for a motion event, which never comes when the pointer is already there.
+    # The X server handles the move before the press all the same.
+    xdotool(session, "mousemove", str(x), str(y), "click", "1")
+
+
+def press_keys(session, *keys):
+    """Key presses by X key name: "Left", "Return", "alt+F4", "BackSpace"."""
+    xdotool(session, "key", "--delay", "40", *keys)
+
+
+def type_text(session, text):
+    xdotool(session, "type", "--delay", "40", text)
+
+
+def type_on_keypad(session, digit):
+    """A digit typed on the numeric keypad, with Num Lock switched on for it and off again."""
+    press_keys(session, "Num_Lock", f"KP_{digit}", "Num_Lock")

@@ -1,0 +1,299 @@
+// inspect.exe: prints the visible top-level windows of the desktop (or of one process) and their
+// child controls as JSON on stdout, for the end-to-end tests; `--close HWND` posts WM_CLOSE.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StandardIcon {
+    const char* name;
+    LPCWSTR id;
+};
+
+const StandardIcon standardIcons[] = {
+    {"warning", IDI_WARNING},
+    {"information", IDI_INFORMATION},
+    {"error", IDI_ERROR},
+    {"question", IDI_QUESTION},
+};
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string result(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), result.data(), size, nullptr, nullptr);
+    return result;
+}
+
+void AppendJsonString(std::string& out, const std::wstring& text) {
+    out += '"';
+    for (char c : Utf8(text)) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendKey(std::string& out, const char* key) {
+    out += '"';
+    out += key;
+    out += "\": ";
+}
+
+void AppendNumber(std::string& out, const char* key, long long value) {
+    AppendKey(out, key);
+    out += std::to_string(value);
+    out += ", ";
+}
+
+void AppendBool(std::string& out, const char* key, bool value) {
+    AppendKey(out, key);
+    out += value ? "true, " : "false, ";
+}
+
+void AppendText(std::string& out, const char* key, const std::wstring& text) {
+    AppendKey(out, key);
+    AppendJsonString(out, text);
+    out += ", ";
+}
+
+// Rectangles as [left, top, right, bottom].
+void AppendRect(std::string& out, const char* key, const RECT& r) {
+    AppendKey(out, key);
+    out += "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
+           ", " + std::to_string(r.bottom) + "], ";
+}
+
+long long HandleNumber(HWND window) { return static_cast<long long>(reinterpret_cast<uintptr_t>(window)); }
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+// GetWindowTextW of another process's control reads the text that the system keeps for it, which
+// is what a static or button shows; it sends no message, so a busy program cannot block us.
+std::wstring TextOf(HWND window) {
+    int length = GetWindowTextLengthW(window);
+    std::wstring text(length + 1, L'\0');
+    int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(copied > 0 ? copied : 0);
+    return text;
+}
+
+// Messages to another process's window: bounded in time so that a hung program cannot hang us.
+bool AskWindow(HWND window, UINT message, LRESULT& result) {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(window, message, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer)) return false;
+    result = static_cast<LRESULT>(answer);
+    return true;
+}
+
+// The full path of a process's executable, so that a test can tell its own program's windows.
+std::wstring ExecutableOf(DWORD processId) {
+    std::wstring path;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) return path;
+    wchar_t buffer[4096];
+    DWORD size = 4096;
+    if (QueryFullProcessImageNameW(process, 0, buffer, &size)) path.assign(buffer, size);
+    CloseHandle(process);
+    return path;
+}
+
+RECT ClientRectOnScreen(HWND window) {
+    RECT r = {};
+    GetClientRect(window, &r);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+BOOL CALLBACK CollectControl(HWND control, LPARAM controls) {
+    reinterpret_cast<std::vector<HWND>*>(controls)->push_back(control);
+    return TRUE;
+}
+
+// Paints into an off-screen bitmap of the given size and gives its pixels row by row; none when
+// painting fails.
+template <typename Paint>
+std::vector<COLORREF> PaintedPixels(int width, int height, Paint paint) {
+    std::vector<COLORREF> pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    if (paint(memory, screen)) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(memory, x, y) & 0xFFFFFF);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// An icon static holds an icon handle of its own process; the standard icons that we load here
+// are other handles, so we tell them apart by the pixels that the static shows on the screen,
+// compared with each standard icon drawn at the static's size over the static's background.
+std::vector<COLORREF> ScreenPixels(const RECT& r) {
+    int width = r.right - r.left, height = r.bottom - r.top;
+    return PaintedPixels(width, height, [&](HDC memory, HDC screen) {
+        return BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY) != FALSE;
+    });
+}
+
+std::vector<COLORREF> IconPixels(LPCWSTR id, int width, int height, COLORREF background) {
+    return PaintedPixels(width, height, [&](HDC memory, HDC) {
+        HBRUSH brush = CreateSolidBrush(background);
+        RECT all = {0, 0, width, height};
+        FillRect(memory, &all, brush);
+        DeleteObject(brush);
+        HICON icon = LoadIconW(nullptr, id);
+        return icon && DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+    });
+}
+
+// The name of the standard icon whose drawing matches the static's pixels exactly, "other" when
+// the static shows an icon that matches none of them, "none" when it holds no icon.
+const char* IconShown(HWND control, const RECT& onScreen) {
+    LRESULT icon = 0;
+    if (!AskWindow(control, STM_GETICON, icon) || icon == 0) return "none";
+    std::vector<COLORREF> shown = ScreenPixels(onScreen);
+    if (shown.empty()) return "other";
+    COLORREF background = shown.front();  // the standard icons leave their corners transparent
+    for (const StandardIcon& standard : standardIcons) {
+        if (IconPixels(standard.id, onScreen.right - onScreen.left, onScreen.bottom - onScreen.top,
+                       background) == shown)
+            return standard.name;
+    }
+    return "other";
+}
+
+void AppendControl(std::string& out, HWND control, HWND focus) {
+    HWND parent = GetParent(control);
+    RECT onScreen = {};
+    GetWindowRect(control, &onScreen);
+    RECT inParent = onScreen;
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&inParent), 2);
+    LONG style = GetWindowLongW(control, GWL_STYLE);
+    std::wstring className = ClassOf(control);
+
+    out += "{";
+    AppendNumber(out, "hwnd", HandleNumber(control));
+    AppendNumber(out, "parent", HandleNumber(parent));
+    AppendText(out, "class", className);
+    AppendText(out, "text", TextOf(control));
+    AppendRect(out, "rect", onScreen);
+    AppendRect(out, "rect_in_parent", inParent);
+    AppendNumber(out, "style", static_cast<unsigned long>(style));
+    AppendNumber(out, "id", GetDlgCtrlID(control));
+    AppendBool(out, "enabled", IsWindowEnabled(control));
+    AppendBool(out, "visible", IsWindowVisible(control));
+    if (_wcsicmp(className.c_str(), L"Button") == 0) {
+        LRESULT checked = 0;
+        if (AskWindow(control, BM_GETCHECK, checked)) AppendNumber(out, "checked", checked);
+    }
+    if (_wcsicmp(className.c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+        AppendKey(out, "icon");
+        out += std::string("\"") + IconShown(control, onScreen) + "\", ";
+    }
+    AppendKey(out, "focused");
+    out += control == focus ? "true" : "false";
+    out += "}";
+}
+
+void AppendWindow(std::string& out, HWND window) {
+    DWORD processId = 0;
+    DWORD threadId = GetWindowThreadProcessId(window, &processId);
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(threadId, &thread);
+    RECT outer = {};
+    GetWindowRect(window, &outer);
+
+    out += "{";
+    AppendNumber(out, "hwnd", HandleNumber(window));
+    AppendText(out, "class", ClassOf(window));
+    AppendText(out, "text", TextOf(window));
+    AppendRect(out, "rect", outer);
+    AppendRect(out, "client", ClientRectOnScreen(window));
+    AppendNumber(out, "style", static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)));
+    AppendNumber(out, "exstyle", static_cast<unsigned long>(GetWindowLongW(window, GWL_EXSTYLE)));
+    AppendBool(out, "enabled", IsWindowEnabled(window));
+    AppendNumber(out, "owner", HandleNumber(GetWindow(window, GW_OWNER)));
+    AppendNumber(out, "pid", processId);
+    AppendText(out, "executable", ExecutableOf(processId));
+    AppendNumber(out, "focus", HandleNumber(thread.hwndFocus));
+    AppendNumber(out, "active", HandleNumber(thread.hwndActive));
+    AppendKey(out, "controls");
+    out += "[";
+    std::vector<HWND> controls;  // every descendant, in the order of the windows' Z order
+    EnumChildWindows(window, CollectControl, reinterpret_cast<LPARAM>(&controls));
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (i > 0) out += ", ";
+        AppendControl(out, controls[i], thread.hwndFocus);
+    }
+    out += "]}";
+}
+
+struct WindowList {
+    DWORD processId;  // 0: every process
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+    WindowList& wanted = *reinterpret_cast<WindowList*>(list);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (IsWindowVisible(window) && (wanted.processId == 0 || wanted.processId == processId))
+        wanted.windows.push_back(window);
+    return TRUE;
+}
+
+int ListWindows(DWORD processId) {
+    WindowList list = {processId, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&list));
+    std::string out = "[";
+    for (size_t i = 0; i < list.windows.size(); ++i) {
+        if (i > 0) out += ",\n ";
+        AppendWindow(out, list.windows[i]);
+    }
+    out += "]\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+int Usage() {
+    std::fputs("usage: inspect.exe [--pid PID] | --close HWND\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 1) return ListWindows(0);
+    if (argc != 3) return Usage();
+    unsigned long long number = std::wcstoull(argv[2], nullptr, 10);
+    if (std::wcscmp(argv[1], L"--pid") == 0) return ListWindows(static_cast<DWORD>(number));
+    if (std::wcscmp(argv[1], L"--close") == 0) {
+        HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(number));
+        return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    return Usage();
+}
