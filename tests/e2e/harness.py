@@ -202,11 +202,13 @@ def set_dpi(session, dpi):
 
 # --- programs --------------------------------------------------------------------------------------
 
-def start_program(session, exe_name, dpi=96, libraries=None):
-    """Starts a copy of exe_name from a fresh folder of its own. libraries maps a library file name
-    to its records (library_writer.record_bytes); each file is written beside the copy."""
+def start_program(session, exe_name, dpi=96, libraries=None, folder_prefix=None):
+    """Starts a copy of exe_name from a fresh folder of its own, whose name starts with
+    folder_prefix (default: the program's name). libraries maps a library file name to its
+    records (library_writer.record_bytes); each file is written beside the copy."""
     set_dpi(session, dpi)
-    folder = tempfile.mkdtemp(prefix=exe_name.split(".")[0] + "-", dir=os.path.join(session.work_dir, "runs"))
+    prefix = folder_prefix or exe_name.split(".")[0] + "-"
+    folder = tempfile.mkdtemp(prefix=prefix, dir=os.path.join(session.work_dir, "runs"))
     shutil.copy(os.path.join(session.build_dir, exe_name), folder)
     for file_name, records in (libraries or {}).items():
         library_writer.write_library(os.path.join(folder, file_name), records)

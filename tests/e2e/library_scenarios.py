@@ -42,9 +42,9 @@ def loaded_title(session, program, level_name):
     return harness.eventually(number)
 
 
-def start_up_scenario(session, exe_name, dpi):
+def start_up_scenario(session, exe_name, dpi, folder_prefix=None):
     texts = TEXTS[exe_name]
-    program = harness.start_program(session, exe_name, dpi, EASY_LIBRARY)
+    program = harness.start_program(session, exe_name, dpi, EASY_LIBRARY, folder_prefix)
     number = loaded_title(session, program, texts["levels"][0])
     assert 1 <= number <= 3, f"puzzle #{number} of a library of three"
 
@@ -112,6 +112,9 @@ def canvas_pixels(image, view):
 SCENARIOS = [
     ("library at start-up [morvane.exe, 96 dpi]", start_up_scenario, dict(exe_name="morvane.exe", dpi=96)),
     ("library at start-up [sudoku.exe, 144 dpi]", start_up_scenario, dict(exe_name="sudoku.exe", dpi=144)),
+    # The library is found beside the program in a folder whose name is not plain ASCII.
+    ("library in a folder named Puzzelmäp-ü [morvane.exe, 96 dpi]", start_up_scenario,
+     dict(exe_name="morvane.exe", dpi=96, folder_prefix="Puzzelmäp-ü-")),
     ("missing library file [morvane.exe]", missing_file_scenario, dict(exe_name="morvane.exe")),
     ("missing library file [sudoku.exe]", missing_file_scenario, dict(exe_name="sudoku.exe")),
     ("failed level change [morvane.exe]", failed_level_change_scenario, dict(exe_name="morvane.exe")),
