@@ -44,6 +44,8 @@ LRESULT DialogCode(const MSG* message) {
     return code;
 }
 
+}  // namespace
+
 LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     Control* canvas = CanvasFromHandle(handle);
     switch (message) {
@@ -76,6 +78,8 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(handle, message, wParam, lParam);
 }
 
+namespace {
+
 // A white 32-bit picture of the canvas's size, selected into a memory DC of its own.
 void CreatePicture(Control* canvas, int width, int height) {
     BITMAPINFO info{};
@@ -102,17 +106,6 @@ void CreatePicture(Control* canvas, int width, int height) {
 }
 
 }  // namespace
-
-bool RegisterCanvasClass(HINSTANCE instance) {
-    WNDCLASSEXW canvasClass{};
-    canvasClass.cbSize = sizeof canvasClass;
-    canvasClass.style = CS_DBLCLKS;
-    canvasClass.lpfnWndProc = CanvasProcedure;
-    canvasClass.hInstance = instance;
-    canvasClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    canvasClass.lpszClassName = CanvasClassName;
-    return RegisterClassExW(&canvasClass) != 0;
-}
 
 Control* AddCanvas(Window* window, Rect rect) {
     Control* canvas = CreateControl(window, ControlKind::Canvas, CanvasClassName, WS_TABSTOP | WS_GROUP, "", rect);

@@ -4,7 +4,6 @@
 #include "platform/win32/win32_internal.h"
 
 namespace tk {
-namespace {
 
 LRESULT CALLBACK ImageViewProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return DefWindowProcW(handle, message, wParam, lParam);
@@ -20,18 +19,6 @@ LRESULT CALLBACK ImageViewProcedure(HWND handle, UINT message, WPARAM wParam, LP
     }
     EndPaint(handle, &paint);
     return 0;
-}
-
-}  // namespace
-
-bool RegisterImageViewClass(HINSTANCE instance) {
-    WNDCLASSEXW viewClass{};
-    viewClass.cbSize = sizeof viewClass;
-    viewClass.lpfnWndProc = ImageViewProcedure;
-    viewClass.hInstance = instance;
-    viewClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    viewClass.lpszClassName = ImageViewClassName;
-    return RegisterClassExW(&viewClass) != 0;
 }
 
 Image* DecodePng(const uint8_t* begin, const uint8_t* end) {

@@ -6,9 +6,16 @@
 namespace tk {
 namespace {
 
-bool Registered(bool registered) {
-    // A second Initialize finds the classes there already.
-    return registered || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, UINT style) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    // A second Initialize finds the class there already.
+    return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 }  // namespace
@@ -19,8 +26,10 @@ bool Initialize() {
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     if (!InitCommonControlsEx(&controls)) return false;
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    return Registered(RegisterTopLevelClass(instance)) && Registered(RegisterCanvasClass(instance)) &&
-           Registered(RegisterImageViewClass(instance));
+    // The canvas takes double clicks as presses of their own.
+    return RegisterWindowClass(instance, TopLevelClassName, TopLevelProcedure, 0) &&
+           RegisterWindowClass(instance, CanvasClassName, CanvasProcedure, CS_DBLCLKS) &&
+           RegisterWindowClass(instance, ImageViewClassName, ImageViewProcedure, 0);
 }
 
 void Shutdown() {

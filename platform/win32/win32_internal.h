@@ -83,7 +83,7 @@ HFONT DefaultControlFont(int dpi);
 void ReleaseAllFonts();
 
 // windows.cpp
-bool RegisterTopLevelClass(HINSTANCE instance);
+LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 const std::vector<Window*>& OpenWindows();
 Window* FindOpenWindow(HWND handle);
 
@@ -100,11 +100,11 @@ HBRUSH ControlBackground(const Window* window, HWND controlHandle, HDC dc);
 void ReleaseControl(Control* control);
 
 // canvas.cpp
-bool RegisterCanvasClass(HINSTANCE instance);
+LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 void ReleaseCanvasPicture(Control* canvas);
 
 // images.cpp
-bool RegisterImageViewClass(HINSTANCE instance);
+LRESULT CALLBACK ImageViewProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
 // events.cpp
 void QueueEvent(const Event& event);

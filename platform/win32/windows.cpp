@@ -44,6 +44,8 @@ bool RestoreFocusOnActivate(Window* window, WPARAM wParam) {
     return true;
 }
 
+}  // namespace
+
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = WindowFromHandle(handle);
     if (!window) return DefWindowProcW(handle, message, wParam, lParam);
@@ -76,6 +78,8 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPA
     }
     return DefWindowProcW(handle, message, wParam, lParam);
 }
+
+namespace {
 
 void SetBackground(Window* window, const WindowSpec& settings) {
     if (settings.hasBackground) {
@@ -127,16 +131,6 @@ void ReleaseWindow(Window* window) {
 }
 
 }  // namespace
-
-bool RegisterTopLevelClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = TopLevelProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = TopLevelClassName;
-    return RegisterClassExW(&windowClass) != 0;
-}
 
 const std::vector<Window*>& OpenWindows() {
     return openWindows;
