@@ -1,5 +1,6 @@
 // inspect.exe: prints the visible top-level windows of the desktop (or of one process) and their
-// child controls as JSON on stdout, for the end-to-end tests; `--close HWND` posts WM_CLOSE.
+// child controls as JSON on stdout, for the end-to-end tests; `--close HWND` posts WM_CLOSE;
+// `--resources EXE` prints an executable's version strings and manifest.
 #include <windows.h>
 
 #include <cstdint>
@@ -279,8 +280,65 @@ int ListWindows(DWORD processId) {
     return 0;
 }
 
+// The version strings of the executable's first translation, as Windows reads them.
+void AppendVersionStrings(std::string& out, const wchar_t* path) {
+    out += "{";
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeW(path, &ignored);
+    std::vector<BYTE> data(size);
+    struct Translation {
+        WORD language, codePage;
+    }* translation = nullptr;
+    UINT length = 0;
+    if (size && GetFileVersionInfoW(path, 0, size, data.data()) &&
+        VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) &&
+        length >= sizeof *translation) {
+        const wchar_t* names[] = {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription",
+                                  L"OriginalFilename"};
+        for (size_t i = 0; i < sizeof names / sizeof *names; ++i) {
+            wchar_t query[96];
+            std::swprintf(query, 96, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language,
+                          translation->codePage, names[i]);
+            wchar_t* value = nullptr;
+            UINT valueLength = 0;
+            if (i > 0) out += ", ";
+            AppendJsonString(out, names[i]);
+            out += ": ";
+            bool found = VerQueryValueW(data.data(), query, reinterpret_cast<void**>(&value), &valueLength);
+            AppendJsonString(out, found && value ? std::wstring(value) : std::wstring());
+        }
+    }
+    out += "}";
+}
+
+// Resource 1 of type RT_MANIFEST, as text.
+std::wstring Manifest(const wchar_t* path) {
+    HMODULE module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!module) return {};
+    std::string text;
+    if (HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+        if (HGLOBAL loaded = LoadResource(module, resource))
+            text.assign(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, resource));
+    }
+    FreeLibrary(module);
+    int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring wide(size, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
+    return wide;
+}
+
+int ListResources(const wchar_t* path) {
+    std::string out = "{\"version\": ";
+    AppendVersionStrings(out, path);
+    out += ", \"manifest\": ";
+    AppendJsonString(out, Manifest(path));
+    out += "}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
 int Usage() {
-    std::fputs("usage: inspect.exe [--pid PID] | --close HWND\n", stderr);
+    std::fputs("usage: inspect.exe [--pid PID] | --close HWND | --resources EXE\n", stderr);
     return 2;
 }
 
@@ -289,6 +347,7 @@ int Usage() {
 int wmain(int argc, wchar_t** argv) {
     if (argc == 1) return ListWindows(0);
     if (argc != 3) return Usage();
+    if (std::wcscmp(argv[1], L"--resources") == 0) return ListResources(argv[2]);
     unsigned long long number = std::wcstoull(argv[2], nullptr, 10);
     if (std::wcscmp(argv[1], L"--pid") == 0) return ListWindows(static_cast<DWORD>(number));
     if (std::wcscmp(argv[1], L"--close") == 0) {

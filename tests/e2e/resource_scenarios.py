@@ -1,0 +1,56 @@
+"""What each executable carries: its version record, its application manifest (per-monitor DPI
+awareness, the version 6 common controls) and imports from Windows' own DLLs only."""
+import json
+import os
+import subprocess
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+import harness
+
+DESCRIPTIONS = {
+    "morvane.exe": "Play sudoku at 4 levels of difficulty",
+    "sudoku.exe": "Speel sudoku in 4 verschillende moeilijkheidsgraden",
+}
+WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "shell32.dll",
+                "advapi32.dll"}
+ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
+
+
+def read_resources(session, exe_name):
+    windows_path = "z:" + os.path.join(session.build_dir, exe_name).replace("/", "\\")
+    # Into a file, not a pipe: the first Wine program of a session starts Wine's own background
+    # processes, which inherit its output and would hold a pipe open.
+    with tempfile.TemporaryFile() as output:
+        subprocess.run(["wine", os.path.join(session.build_dir, "inspect.exe"), "--resources", windows_path],
+                       env=session.env, stdout=output, stderr=subprocess.DEVNULL, timeout=60, check=True)
+        output.seek(0)
+        return json.loads(output.read().decode("utf-8"))
+
+
+def imported_dlls(path):
+    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], capture_output=True, text=True, check=True)
+    return {line.split(":", 1)[1].strip().lower() for line in dump.stdout.splitlines() if "DLL Name:" in line}
+
+
+def resources_scenario(session, exe_name):
+    resources = read_resources(session, exe_name)
+    harness.assert_equal(resources["version"], {
+        "ProductName": "Sudoku", "ProductVersion": "1.00", "FileVersion": "1.00",
+        "FileDescription": DESCRIPTIONS[exe_name], "OriginalFilename": exe_name}, "version record")
+
+    manifest = ElementTree.fromstring(resources["manifest"])
+    awareness = [element.text.strip() for element in manifest.iter() if element.tag.endswith("}dpiAwareness")]
+    assert awareness and awareness[0].split(",")[0].strip() == "PerMonitorV2", f"DPI awareness {awareness}"
+    controls = [identity.attrib for identity in manifest.iter(ASM_V1 + "assemblyIdentity")
+                if identity.attrib.get("name") == "Microsoft.Windows.Common-Controls"]
+    assert controls and controls[0].get("version") == "6.0.0.0", f"common controls dependency {controls}"
+
+    dlls = imported_dlls(os.path.join(session.build_dir, exe_name))
+    assert dlls and dlls <= WINDOWS_DLLS, f"imports beyond Windows' own DLLs: {sorted(dlls - WINDOWS_DLLS)}"
+
+
+SCENARIOS = [
+    ("resources [morvane.exe]", resources_scenario, dict(exe_name="morvane.exe")),
+    ("resources [sudoku.exe]", resources_scenario, dict(exe_name="sudoku.exe")),
+]
