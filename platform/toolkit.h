@@ -34,7 +34,7 @@ void Shutdown();
 
 // ---- Top-level windows -------------------------------------------------------------
 
-struct WindowSpec {
+struct WindowSettings {
     std::string title;
     int clientWidth = 0, clientHeight = 0;  // logical units
     int left = 0, top = 0;                  // outer top-left corner, logical units; ignored
@@ -49,7 +49,7 @@ struct WindowSpec {
 
 // Creates, shows and activates the window (caption, system menu with close box, fixed
 // size). Gives none when the window cannot be created.
-Window* OpenWindow(const WindowSpec& spec);
+Window* OpenWindow(const WindowSettings& settings);
 // Destroys the window with its controls; closing an owned window activates its owner.
 void CloseWindow(Window* window);
 void SetWindowTitle(Window* window, const std::string& title);

@@ -16,17 +16,17 @@ tk::Control* AddButton(int y, const char* text) {
 }  // namespace
 
 void BuildMainWindow() {
-    tk::WindowSpec spec;
-    spec.title = "Sudoku";
-    spec.clientWidth = 640;
-    spec.clientHeight = 440;
-    spec.left = 100;
-    spec.top = 100;
-    spec.minimizeBox = true;
-    spec.programIcon = true;
-    spec.hasBackground = true;
-    spec.background = White;
-    MainWindow = tk::OpenWindow(spec);
+    tk::WindowSettings settings;
+    settings.title = "Sudoku";
+    settings.clientWidth = 640;
+    settings.clientHeight = 440;
+    settings.left = 100;
+    settings.top = 100;
+    settings.minimizeBox = true;
+    settings.programIcon = true;
+    settings.hasBackground = true;
+    settings.background = White;
+    MainWindow = tk::OpenWindow(settings);
 
     BoardCanvas = tk::AddCanvas(MainWindow, {30, 30, 364, 364});
     // The right-hand column runs down from y 32: options 26 apart, then the buttons.

@@ -71,7 +71,7 @@ bool WindowEnabled(const tk::Window* window);
 // The client area in pixels.
 int WindowClientWidth(const tk::Window* window);
 int WindowClientHeight(const tk::Window* window);
-const tk::WindowSpec& WindowSpecOf(const tk::Window* window);
+const tk::WindowSettings& WindowSettingsOf(const tk::Window* window);
 
 // Controls of a window in order of creation.
 std::vector<tk::Control*> Controls(const tk::Window* window);

@@ -10,7 +10,7 @@
 namespace tk {
 
 struct Window {
-    WindowSpec spec;
+    WindowSettings settings;
     std::string title;
     bool enabled = true;
     int dpi = 96;

@@ -29,9 +29,9 @@ std::vector<tk::Window*> Windows() {
 }
 std::string WindowTitle(const tk::Window* w) { return w->title; }
 bool WindowEnabled(const tk::Window* w) { return w->enabled; }
-int WindowClientWidth(const tk::Window* w) { return Scale(w->spec.clientWidth, w->dpi); }
-int WindowClientHeight(const tk::Window* w) { return Scale(w->spec.clientHeight, w->dpi); }
-const tk::WindowSpec& WindowSpecOf(const tk::Window* w) { return w->spec; }
+int WindowClientWidth(const tk::Window* w) { return Scale(w->settings.clientWidth, w->dpi); }
+int WindowClientHeight(const tk::Window* w) { return Scale(w->settings.clientHeight, w->dpi); }
+const tk::WindowSettings& WindowSettingsOf(const tk::Window* w) { return w->settings; }
 
 std::vector<tk::Control*> Controls(const tk::Window* window) {
     std::vector<tk::Control*> found;
@@ -68,10 +68,10 @@ void Shutdown() {
     s.focus = nullptr;
 }
 
-Window* OpenWindow(const WindowSpec& spec) {
+Window* OpenWindow(const WindowSettings& settings) {
     auto window = std::make_unique<Window>();
-    window->spec = spec;
-    window->title = spec.title;
+    window->settings = settings;
+    window->title = settings.title;
     window->dpi = state().dpi;
     state().windows.push_back(std::move(window));
     return state().windows.back().get();

@@ -81,7 +81,7 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPA
 
 namespace {
 
-void SetBackground(Window* window, const WindowSpec& settings) {
+void SetBackground(Window* window, const WindowSettings& settings) {
     if (settings.hasBackground) {
         const Color& background = settings.background;
         window->backgroundColor = RGB(background.red, background.green, background.blue);
@@ -107,7 +107,7 @@ void SetProgramIcon(HWND handle) {
 }
 
 // Outer top-left corner: centred on the owner (never negative), or the logical position.
-POINT OuterPosition(const WindowSpec& settings, int outerWidth, int outerHeight, int dpi) {
+POINT OuterPosition(const WindowSettings& settings, int outerWidth, int outerHeight, int dpi) {
     if (!settings.owner) return {ScaleToDpi(settings.left, dpi), ScaleToDpi(settings.top, dpi)};
     RECT owner;
     GetWindowRect(settings.owner->handle, &owner);
@@ -143,7 +143,7 @@ Window* FindOpenWindow(HWND handle) {
     return nullptr;
 }
 
-Window* OpenWindow(const WindowSpec& settings) {
+Window* OpenWindow(const WindowSettings& settings) {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | (settings.minimizeBox ? WS_MINIMIZEBOX : 0);
     int systemDpi = SystemDpi();
     // Created hidden near its final place, so that it lands on the right screen; its own

@@ -48,11 +48,11 @@ TEST_F(MainWindowTest, ControlsStandAtTheirScaledPlacesInOrder) {
         ASSERT_EQ(headless::Windows().size(), 1u);
         EXPECT_EQ(headless::WindowClientWidth(MainWindow), dpi == 96 ? 640 : 960);
         EXPECT_EQ(headless::WindowClientHeight(MainWindow), dpi == 96 ? 440 : 660);
-        const tk::WindowSpec& spec = headless::WindowSpecOf(MainWindow);
-        EXPECT_EQ(spec.title, "Sudoku");
-        EXPECT_TRUE(spec.minimizeBox && spec.programIcon && spec.hasBackground);
-        EXPECT_EQ(spec.left, 100);
-        EXPECT_EQ(spec.top, 100);
+        const tk::WindowSettings& settings = headless::WindowSettingsOf(MainWindow);
+        EXPECT_EQ(settings.title, "Sudoku");
+        EXPECT_TRUE(settings.minimizeBox && settings.programIcon && settings.hasBackground);
+        EXPECT_EQ(settings.left, 100);
+        EXPECT_EQ(settings.top, 100);
         const std::vector<tk::Control*> controls = headless::Controls(MainWindow);
         ASSERT_EQ(controls.size(), std::size(expected));
         for (size_t i = 0; i < controls.size(); ++i) {
