@@ -243,13 +243,23 @@ def wait_exit(program, timeout=20):
 
 # --- windows and controls --------------------------------------------------------------------------
 
+def inspect(session, *arguments):
+    """What inspect.exe prints, as JSON. Its output goes through files, not pipes: the first Wine
+    program of a session starts Wine's own background processes, which inherit its output and
+    would hold a pipe open."""
+    with tempfile.TemporaryFile() as output, tempfile.TemporaryFile() as errors:
+        result = subprocess.run(["wine", os.path.join(session.build_dir, "inspect.exe"), *arguments],
+                                env=session.env, stdout=output, stderr=errors, timeout=60)
+        output.seek(0)
+        errors.seek(0)
+        if result.returncode != 0:
+            raise RuntimeError(f"inspect.exe failed: {errors.read().decode(errors='replace')}")
+        return json.loads(output.read().decode("utf-8"))
+
+
 def list_windows(session):
-    """The visible top-level windows of the desktop with their controls, as inspect.exe gives them."""
-    result = subprocess.run(["wine", os.path.join(session.build_dir, "inspect.exe")], env=session.env,
-                            capture_output=True, timeout=30)
-    if result.returncode != 0:
-        raise RuntimeError(f"inspect.exe failed: {result.stderr.decode(errors='replace')}")
-    return json.loads(result.stdout.decode("utf-8"))
+    """The visible top-level windows of the desktop with their controls."""
+    return inspect(session)
 
 
 def program_windows(session, program):

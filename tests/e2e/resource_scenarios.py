@@ -1,9 +1,7 @@
 """What each executable carries: its version record, its application manifest (per-monitor DPI
 awareness, the version 6 common controls) and imports from Windows' own DLLs only."""
-import json
 import os
 import subprocess
-import tempfile
 import xml.etree.ElementTree as ElementTree
 
 import harness
@@ -18,14 +16,7 @@ ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 
 
 def read_resources(session, exe_name):
-    windows_path = "z:" + os.path.join(session.build_dir, exe_name).replace("/", "\\")
-    # Into a file, not a pipe: the first Wine program of a session starts Wine's own background
-    # processes, which inherit its output and would hold a pipe open.
-    with tempfile.TemporaryFile() as output:
-        subprocess.run(["wine", os.path.join(session.build_dir, "inspect.exe"), "--resources", windows_path],
-                       env=session.env, stdout=output, stderr=subprocess.DEVNULL, timeout=60, check=True)
-        output.seek(0)
-        return json.loads(output.read().decode("utf-8"))
+    return harness.inspect(session, "--resources", "z:" + os.path.join(session.build_dir, exe_name).replace("/", "\\"))
 
 
 def imported_dlls(path):
