@@ -30,7 +30,8 @@ const std::vector<int64_t>& RandomRequests();
 // An empty queue answers with the close request of the first window opened, so every
 // test's script of events ends.
 void QueueEvent(const tk::Event& event);
-// A click on a button; on a radio button it also checks it (automatic radio buttons).
+// A click on a button; a radio button is checked when WaitEvent delivers the click, as an
+// automatic radio button is.
 void QueueClick(tk::Control* control);
 void QueueMouseDown(tk::Control* canvas, int x, int y);
 void QueueCharacter(tk::Control* canvas, int code);
