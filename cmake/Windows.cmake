@@ -13,8 +13,9 @@ target_link_libraries(platform_win32 PUBLIC platform_common comctl32 gdi32 user3
 function(add_windows_program name dutch)
     add_game_library(game_${name} ${dutch})
     add_executable(${name} WIN32 platform/win32/entry.cpp resources/${name}.rc)
-    # windres reads the manifest through the .rc file, which CMake does not see.
-    set_source_files_properties(resources/${name}.rc PROPERTIES OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/resources/app.manifest)
+    # windres reads the manifest and the icon through the .rc file, which CMake does not see.
+    set_source_files_properties(resources/${name}.rc PROPERTIES OBJECT_DEPENDS
+        "${CMAKE_SOURCE_DIR}/resources/app.manifest;${CMAKE_SOURCE_DIR}/resources/program.ico")
     target_compile_definitions(${name} PRIVATE UNICODE _UNICODE)
     target_link_libraries(${name} PRIVATE game_${name} platform_win32)
     target_link_options(${name} PRIVATE -static -municode)

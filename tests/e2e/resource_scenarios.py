@@ -1,10 +1,11 @@
 """What each executable carries: its version record, its application manifest (per-monitor DPI
-awareness, the version 6 common controls) and imports from Windows' own DLLs only."""
+awareness, the version 6 common controls), its program icon and imports from Windows' own DLLs only."""
 import os
 import subprocess
 import xml.etree.ElementTree as ElementTree
 
 import harness
+import pe_resources
 
 DESCRIPTIONS = {
     "morvane.exe": "Play sudoku at 4 levels of difficulty",
@@ -13,6 +14,7 @@ DESCRIPTIONS = {
 WINDOWS_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "shell32.dll",
                 "advapi32.dll"}
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 
 def read_resources(session, exe_name):
@@ -41,7 +43,22 @@ def resources_scenario(session, exe_name):
     assert dlls and dlls <= WINDOWS_DLLS, f"imports beyond Windows' own DLLs: {sorted(dlls - WINDOWS_DLLS)}"
 
 
+def icon_scenario(session, exe_name):
+    """Icon group 1 holds one 32-bit image (alpha included) of each size, each as large as listed."""
+    resources = pe_resources.read_resources(os.path.join(session.build_dir, exe_name))
+    images = pe_resources.icon_group(resources, 1)
+    harness.assert_equal(sorted(image["width"] for image in images), ICON_SIZES, "icon sizes")
+    for image in images:
+        size = image["width"]
+        harness.assert_equal((image["height"], image["bits"]), (size, 32), f"{size} pixel icon: height and bits")
+        harness.assert_equal((image["listed_width"], image["listed_height"], image["listed_bits"]), (size, size, 32),
+                             f"{size} pixel icon: its entry in the group")
+        assert image["opaque"] is not False, f"{size} pixel icon: every pixel is transparent"
+
+
 SCENARIOS = [
     ("resources [morvane.exe]", resources_scenario, dict(exe_name="morvane.exe")),
     ("resources [sudoku.exe]", resources_scenario, dict(exe_name="sudoku.exe")),
+    ("icon group 1 with 16 to 256 pixel 32-bit images [morvane.exe]", icon_scenario, dict(exe_name="morvane.exe")),
+    ("icon group 1 with 16 to 256 pixel 32-bit images [sudoku.exe]", icon_scenario, dict(exe_name="sudoku.exe")),
 ]
