@@ -31,7 +31,7 @@ DARK_GREY = (70, 70, 75)
 MARGIN_GREY = (215, 215, 215)
 LETTER_GREY = (225, 225, 225)
 OUTLINE_DARKEN = 0.72  # a piece's outline is its own colour times this
-OUTLINE_WIDTH = 2.0  # of the outline half lies inside the piece (the rest is clipped away)
+OUTLINE_WIDTH = 2.0  # pixels of darker outline just inside the edge of each piece
 OUTER_CORNER_RADIUS = 0.08  # of a piece, at the jigsaw's four outer corners
 LETTER_HEIGHT = 0.56  # cap height as a share of a piece
 LETTER_FONT = "DejaVu Sans"  # bold, looked up through fontconfig
@@ -42,7 +42,7 @@ LETTER_SHADOW_OFFSET = 0.02  # of a piece, down and to the right
 LETTERS = {(0, 0): "S", (0, 1): "U", (1, 1): "D", (1, 2): "O", (2, 0): "K", (2, 1): "U"}
 
 # Half of a classic knob as cubic Bezier segments (control 1, control 2, end) in edge units:
-# t runs along the edge, n points out of the piece. The other half is its mirror image, so the
+# t runs along the edge, n points out of the piece (in units of the smallest piece). The other half is its mirror image, so the
 # two pieces that share an edge trace exactly the same curve.
 CLASSIC_KNOB = [
     ((0.22, 0.00), (0.43, -0.03), (0.42, 0.03)),  # shoulder, dipping slightly before the neck
@@ -157,11 +157,10 @@ def draw_jigsaw(ctx, bounds, knob, with_letters, outline_width, corner_radius):
     unit = min(bounds[i + 1] - bounds[i] for i in range(3))
     # A dark backing under the whole jigsaw, so that the anti-aliased seams between two pieces
     # do not let the margin or the transparency shine through.
+    low, high = bounds[0] + corner_radius, bounds[3] - corner_radius
     ctx.new_sub_path()
-    for (x, y), start in zip([(bounds[3], bounds[0]), (bounds[3], bounds[3]), (bounds[0], bounds[3]), (bounds[0], bounds[0])],
-                             [-math.pi / 2, 0, math.pi / 2, math.pi]):
-        centre_x = x - corner_radius if x == bounds[3] else x + corner_radius
-        centre_y = y - corner_radius if y == bounds[3] else y + corner_radius
+    for centre_x, centre_y, start in [(high, low, -math.pi / 2), (high, high, 0), (low, high, math.pi / 2),
+                                      (low, low, math.pi)]:
         ctx.arc(centre_x, centre_y, corner_radius, start, start + math.pi / 2)
     ctx.close_path()
     ctx.set_source_rgb(*rgb(DARK_GREY, OUTLINE_DARKEN))
