@@ -41,9 +41,9 @@ LETTER_SHADOW_OFFSET = 0.02  # of a piece, down and to the right
 # The letters by (row, column).
 LETTERS = {(0, 0): "S", (0, 1): "U", (1, 1): "D", (1, 2): "O", (2, 0): "K", (2, 1): "U"}
 
-# Half of a classic knob as cubic Bezier segments (control 1, control 2, end) in edge units:
-# t runs along the edge, n points out of the piece (in units of the smallest piece). The other half is its mirror image, so the
-# two pieces that share an edge trace exactly the same curve.
+# Half of a classic knob as cubic Bezier segments (control 1, control 2, end) as (t, n): t runs
+# along the edge (in edge lengths), n points out of the piece (in sides of the smallest piece).
+# The other half is its mirror image, so the two pieces that share an edge trace the same curve.
 CLASSIC_KNOB = [
     ((0.22, 0.00), (0.43, -0.03), (0.42, 0.03)),  # shoulder, dipping slightly before the neck
     ((0.41, 0.07), (0.33, 0.09), (0.34, 0.15)),  # the neck flares out into the head
