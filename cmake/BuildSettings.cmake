@@ -9,7 +9,13 @@ endif()
 set(MakerLine "Sudoku developers 2026" CACHE STRING "About window: the maker's name and the year")
 set(DesignerName "The Sudoku team" CACHE STRING "About window: lead concept and design")
 set(ProgrammerName "The Sudoku team" CACHE STRING "About window: lead programmer and debugger")
-set(ToolchainName "GCC" CACHE STRING "About window: the toolchain's name")
+# The toolchain's version comes from the compiler's own macros (ui/toolchain.h).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(default_toolchain_name "GCC")
+else()
+    set(default_toolchain_name "${CMAKE_CXX_COMPILER_ID}")
+endif()
+set(ToolchainName "${default_toolchain_name}" CACHE STRING "About window: the toolchain's name")
 
 # C string literals of the values, backslashes and quotes escaped.
 function(as_c_literal value out)

@@ -20,7 +20,8 @@ struct Color {
 };
 
 // Position and size in logical units (96 dots per inch); the toolkit scales them by the
-// window's DPI ÷ 96, rounding to the nearest pixel.
+// window's DPI ÷ 96, rounding to the nearest pixel, and again when the window moves to a
+// screen with another DPI.
 struct Rect {
     int x, y, width, height;
 };
@@ -55,7 +56,8 @@ void CloseWindow(Window* window);
 void SetWindowTitle(Window* window, const std::string& title);
 void SetWindowEnabled(Window* window, bool enabled);
 void ActivateWindow(Window* window);
-// Dots per inch of the window's screen (96 when unknown).
+// Dots per inch of the window's screen (96 when unknown); it changes when the window moves
+// to a screen with another DPI (a Rescaled event tells).
 int WindowDpi(const Window* window);
 
 // ---- Controls ----------------------------------------------------------------------
@@ -84,7 +86,11 @@ void FocusControl(Control* control);
 
 // ---- Events ------------------------------------------------------------------------
 
-enum class EventKind { Control, Menu, Close };
+// Rescaled: the window now stands on a screen with another DPI. Its controls are placed
+// and sized again from their logical rectangles, with their fonts at the new DPI; each
+// canvas has a surface of its new size that shows its old picture stretched until the
+// program draws it again.
+enum class EventKind { Control, Menu, Close, Rescaled };
 enum class ControlEventType { Click, MouseDown, Character, KeyDown };
 
 // Windows virtual-key codes, which KeyDown events carry on every backend.
@@ -132,11 +138,15 @@ void EndDrawing(Drawing* drawing);
 
 // ---- Fonts and images --------------------------------------------------------------
 
-// Character height = points × screen DPI ÷ 72 pixels. None when it cannot be created.
+// A face, a size in points and a weight. Each window realises it at its own DPI: the
+// character height is points × DPI ÷ 72 pixels. None when it cannot be made.
 Font* OpenFont(const std::string& face, int points, bool bold);
 void CloseFont(Font* font);
 
-// Decodes PNG bytes; none for anything that is not a valid PNG.
+// Registers the PNG decoder with the image loader; a second call finds it registered.
+void RegisterPngDecoder();
+// Decodes PNG bytes with the registered decoder; none before registration and for
+// anything that is not a valid PNG.
 Image* DecodePng(const uint8_t* begin, const uint8_t* end);
 void ReleaseImage(Image* image);
 

@@ -4,6 +4,7 @@
 
 #include "library/new_puzzle.h"
 #include "resources/texts.h"
+#include "ui/about_picture.h"
 #include "ui/about_window.h"
 #include "ui/board_input.h"
 #include "ui/play_actions.h"
@@ -11,6 +12,11 @@
 
 bool RouteEvent(const tk::Event& event) {
     if (event.kind == tk::EventKind::Close) return event.window != MainWindow;
+    // On a screen with another DPI the board is drawn afresh at its new size.
+    if (event.kind == tk::EventKind::Rescaled) {
+        if (event.window == MainWindow) DrawBoard();
+        return true;
+    }
     if (event.kind != tk::EventKind::Control || !event.control) return true;
     tk::Control* control = event.control;
     if (control == BoardCanvas) {
@@ -24,7 +30,7 @@ bool RouteEvent(const tk::Event& event) {
     } else if (control == ShowSolutionButton) {
         if (board.gameActive) ShowSolutionAndShow();
     } else if (control == AboutButton) {
-        ShowAboutWindow(MainWindow, "Sudoku 1.00", nullptr, nullptr, texts::Dutch ? 1 : 0);
+        ShowAboutWindow(MainWindow, "Sudoku 1.00", AboutImage, AboutImage + AboutImageSize, texts::Dutch ? 1 : 0);
         tk::FocusControl(BoardCanvas);
     } else {
         // A level option retries its level whenever that level is not the one loaded, so

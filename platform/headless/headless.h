@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/toolkit.h"
@@ -19,6 +20,10 @@ void SetDpi(int dpi);
 void SetTextSize(double width, double height);
 // While set, BeginDrawing gives none.
 void SetDrawingFails(bool fails);
+// While set, OpenWindow gives none.
+void SetWindowsFail(bool fail);
+// While set, OpenFont gives none.
+void SetFontsFail(bool fail);
 void SetExecutablePath(const std::string& path);
 // The next answers of RandomInteger, in order; each is clamped to 0..n. When none are
 // left it answers 0.
@@ -26,9 +31,12 @@ void SetRandomAnswers(const std::vector<int64_t>& answers);
 // The n of the calls made so far, in order.
 const std::vector<int64_t>& RandomRequests();
 
+// Moves the window's outer top-left corner to (left, top) screen pixels.
+void MoveWindowTo(tk::Window* window, int left, int top);
+
 // ---- Events, returned by WaitEvent in order -----------------------------------------
-// An empty queue answers with the close request of the first window opened, so every
-// test's script of events ends.
+// An empty queue answers with the close request of the newest window, so every test's
+// script of events ends, nested loops included.
 void QueueEvent(const tk::Event& event);
 // A click on a button; a radio button is checked when WaitEvent delivers the click, as an
 // automatic radio button is.
@@ -37,8 +45,15 @@ void QueueMouseDown(tk::Control* canvas, int x, int y);
 void QueueCharacter(tk::Control* canvas, int code);
 void QueueKey(tk::Control* canvas, int virtualKey);
 void QueueClose(tk::Window* window);
+void QueueMenu(tk::Window* window, int number);
+// The window moves to a screen with this DPI: its DPI changes at once and a Rescaled
+// event is queued.
+void ChangeDpi(tk::Window* window, int dpi);
 // Called when ShowMessage runs, before it returns (a test can look at the screen then).
 void OnMessage(void (*callback)());
+// Called each time WaitEvent is entered, before it takes an event (a test can look at a
+// modal window's screen then).
+void OnWaitEvent(void (*callback)());
 
 // ---- Inspecting ----------------------------------------------------------------------
 
@@ -64,6 +79,8 @@ struct FontInfo {
     int points;
     bool bold;
 };
+// The pixel height of the font's characters in a window of this DPI.
+int FontPixelHeight(const FontInfo& font, int dpi);
 
 // Every window opened and not closed, in order of opening.
 std::vector<tk::Window*> Windows();
@@ -72,7 +89,12 @@ bool WindowEnabled(const tk::Window* window);
 // The client area in pixels.
 int WindowClientWidth(const tk::Window* window);
 int WindowClientHeight(const tk::Window* window);
+// The outer rectangle in screen pixels: the client area with a frame of 8 logical units
+// and a title bar of 23 more above it.
+tk::Rect WindowOuterRect(const tk::Window* window);
 const tk::WindowSettings& WindowSettingsOf(const tk::Window* window);
+// The window's keyboard shortcuts as (virtual key, menu number), in order of adding.
+std::vector<std::pair<int, int>> Shortcuts(const tk::Window* window);
 
 // Controls of a window in order of creation.
 std::vector<tk::Control*> Controls(const tk::Window* window);
@@ -93,10 +115,13 @@ int DrawingCount();
 const std::vector<Message>& Messages();
 // Fonts open now.
 std::vector<FontInfo> OpenFonts();
+// Images decoded and not released.
+int OpenImageCount();
 FontInfo FontOf(const tk::Font* font);
 
 // A running record of what the player would notice, in order: "draw", "message <text>",
-// "focus <control text or kind>", "title <text>", "panel <text>".
+// "focus <control text or kind>", "title <text>", "panel <text>", and for a window given
+// by its title "disable <title>", "enable <title>", "close <title>", "activate <title>".
 const std::vector<std::string>& Journal();
 
 }  // namespace headless

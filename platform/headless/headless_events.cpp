@@ -4,6 +4,7 @@
 namespace headless {
 
 void QueueEvent(const tk::Event& event) { state().events.push_back(event); }
+void OnWaitEvent(void (*callback)()) { state().onWaitEvent = callback; }
 
 static void QueueControlEvent(tk::Control* control, tk::ControlEventType type, int x, int y, int code) {
     tk::Event event;
@@ -28,11 +29,20 @@ void QueueKey(tk::Control* canvas, int virtualKey) {
     QueueControlEvent(canvas, tk::ControlEventType::KeyDown, 0, 0, virtualKey);
 }
 
-void QueueClose(tk::Window* window) {
+static void QueueWindowEvent(tk::Window* window, tk::EventKind kind, int code) {
     tk::Event event;
-    event.kind = tk::EventKind::Close;
+    event.kind = kind;
     event.window = window;
+    event.code = code;
     QueueEvent(event);
+}
+
+void QueueClose(tk::Window* window) { QueueWindowEvent(window, tk::EventKind::Close, 0); }
+void QueueMenu(tk::Window* window, int number) { QueueWindowEvent(window, tk::EventKind::Menu, number); }
+
+void ChangeDpi(tk::Window* window, int dpi) {
+    window->dpi = dpi;
+    QueueWindowEvent(window, tk::EventKind::Rescaled, 0);
 }
 
 }  // namespace headless
@@ -41,9 +51,10 @@ namespace tk {
 
 Event WaitEvent() {
     headless::State& s = headless::state();
+    if (s.onWaitEvent) s.onWaitEvent();
     if (s.events.empty()) {
         Event close;
-        close.window = s.windows.empty() ? nullptr : s.windows.front().get();
+        close.window = s.windows.empty() ? nullptr : s.windows.back().get();
         return close;
     }
     Event event = s.events.front();
@@ -55,8 +66,8 @@ Event WaitEvent() {
     return event;
 }
 
-void AddShortcut(Window* window, int virtualKey, int) {
-    if (window) window->shortcuts.push_back(virtualKey);
+void AddShortcut(Window* window, int virtualKey, int menuNumber) {
+    if (window) window->shortcuts.push_back({virtualKey, menuNumber});
 }
 
 }  // namespace tk

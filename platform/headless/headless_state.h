@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -14,7 +15,8 @@ struct Window {
     std::string title;
     bool enabled = true;
     int dpi = 96;
-    std::vector<int> shortcuts;
+    int left = 0, top = 0;  // outer corner, screen pixels
+    std::vector<std::pair<int, int>> shortcuts;  // key, menu number
 };
 
 struct Control {
@@ -54,6 +56,8 @@ struct State {
     std::vector<std::unique_ptr<tk::Window>> windows;
     std::vector<std::unique_ptr<tk::Control>> controls;
     std::vector<std::unique_ptr<tk::Font>> fonts;
+    std::vector<std::unique_ptr<tk::Image>> images;
+    bool pngDecoderRegistered = false;
     std::deque<tk::Event> events;
     std::vector<Message> messages;
     std::vector<std::string> journal;
@@ -62,9 +66,12 @@ struct State {
     int dpi = 96;
     double textWidth = 10, textHeight = 20;
     bool drawingFails = false;
+    bool windowsFail = false;
+    bool fontsFail = false;
     int drawingCount = 0;
     std::string executablePath;
     void (*onMessage)() = nullptr;
+    void (*onWaitEvent)() = nullptr;
 };
 
 State& state();

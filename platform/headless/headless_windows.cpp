@@ -2,6 +2,7 @@
 // every call a test can observe is noted in the journal.
 #include <algorithm>
 
+#include "platform/common/placement.h"
 #include "platform/headless/headless_state.h"
 
 namespace headless {
@@ -21,6 +22,7 @@ std::string Describe(const tk::Control* control) {
 
 void Reset() { state() = State{}; }
 void SetDpi(int dpi) { state().dpi = dpi; }
+void SetWindowsFail(bool fail) { state().windowsFail = fail; }
 
 std::vector<tk::Window*> Windows() {
     std::vector<tk::Window*> all;
@@ -31,6 +33,15 @@ std::string WindowTitle(const tk::Window* w) { return w->title; }
 bool WindowEnabled(const tk::Window* w) { return w->enabled; }
 int WindowClientWidth(const tk::Window* w) { return Scale(w->settings.clientWidth, w->dpi); }
 int WindowClientHeight(const tk::Window* w) { return Scale(w->settings.clientHeight, w->dpi); }
+tk::Rect WindowOuterRect(const tk::Window* w) {
+    const int frame = Scale(8, w->dpi), caption = Scale(23, w->dpi);
+    return {w->left, w->top, WindowClientWidth(w) + 2 * frame, WindowClientHeight(w) + 2 * frame + caption};
+}
+void MoveWindowTo(tk::Window* w, int left, int top) {
+    w->left = left;
+    w->top = top;
+}
+std::vector<std::pair<int, int>> Shortcuts(const tk::Window* w) { return w->shortcuts; }
 const tk::WindowSettings& WindowSettingsOf(const tk::Window* w) { return w->settings; }
 
 std::vector<tk::Control*> Controls(const tk::Window* window) {
@@ -43,6 +54,8 @@ ControlKind KindOf(const tk::Control* c) { return c->kind; }
 std::string ControlText(const tk::Control* c) { return c->text; }
 tk::Rect ControlPixels(const tk::Control* c) {
     const int dpi = c->window->dpi;
+    // An image view shows its picture at the picture's own pixel size.
+    if (c->kind == ControlKind::ImageView) return {Scale(c->rect.x, dpi), Scale(c->rect.y, dpi), c->rect.width, c->rect.height};
     return {Scale(c->rect.x, dpi), Scale(c->rect.y, dpi), Scale(c->rect.width, dpi), Scale(c->rect.height, dpi)};
 }
 bool StartsGroup(const tk::Control* c) { return c->startsGroup; }
@@ -65,20 +78,34 @@ void Shutdown() {
     s.controls.clear();
     s.windows.clear();
     s.fonts.clear();
+    s.images.clear();
     s.focus = nullptr;
 }
 
 Window* OpenWindow(const WindowSettings& settings) {
+    if (state().windowsFail) return nullptr;
     auto window = std::make_unique<Window>();
     window->settings = settings;
     window->title = settings.title;
     window->dpi = state().dpi;
+    if (settings.owner) {
+        const tk::Rect owner = headless::WindowOuterRect(settings.owner);
+        const tk::Rect outer = headless::WindowOuterRect(window.get());
+        const ScreenPoint corner = CentreOnOwner(owner.x, owner.y, owner.width, owner.height, outer.width, outer.height);
+        window->left = corner.x;
+        window->top = corner.y;
+    } else {
+        window->left = headless::Scale(settings.left, window->dpi);
+        window->top = headless::Scale(settings.top, window->dpi);
+    }
     state().windows.push_back(std::move(window));
     return state().windows.back().get();
 }
 
 void CloseWindow(Window* window) {
     headless::State& s = state();
+    if (!window) return;
+    s.journal.push_back("close " + window->title);
     if (s.focus && s.focus->window == window) s.focus = nullptr;
     s.controls.erase(std::remove_if(s.controls.begin(), s.controls.end(),
                                     [window](const auto& c) { return c->window == window; }),
@@ -94,9 +121,13 @@ void SetWindowTitle(Window* window, const std::string& title) {
     state().journal.push_back("title " + title);
 }
 void SetWindowEnabled(Window* window, bool enabled) {
-    if (window) window->enabled = enabled;
+    if (!window) return;
+    window->enabled = enabled;
+    state().journal.push_back((enabled ? "enable " : "disable ") + window->title);
 }
-void ActivateWindow(Window*) {}
+void ActivateWindow(Window* window) {
+    if (window) state().journal.push_back("activate " + window->title);
+}
 int WindowDpi(const Window* window) { return window ? window->dpi : 96; }
 
 static Control* AddControl(Window* window, headless::ControlKind kind, Rect rect, const std::string& text) {
@@ -135,6 +166,7 @@ Control* AddLabel(Window* window, Rect rect, const std::string& text, const Colo
 
 Control* AddImageView(Window* window, Rect rect, Image* image) {
     if (!image) return nullptr;
+    // The size is the picture's, in pixels.
     return AddControl(window, headless::ControlKind::ImageView, {rect.x, rect.y, image->width, image->height}, "");
 }
 

@@ -81,7 +81,7 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
 namespace {
 
 // A white 32-bit picture of the canvas's size, selected into a memory DC of its own.
-void CreatePicture(Control* canvas, int width, int height) {
+bool CreatePicture(Control* canvas, int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -91,11 +91,11 @@ void CreatePicture(Control* canvas, int width, int height) {
     info.bmiHeader.biCompression = BI_RGB;
     void* pixels = nullptr;
     HBITMAP picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    if (!picture) return;
+    if (!picture) return false;
     HDC dc = CreateCompatibleDC(nullptr);
     if (!dc) {
         DeleteObject(picture);
-        return;
+        return false;
     }
     std::memset(pixels, 0xFF, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     canvas->picture = picture;
@@ -103,6 +103,7 @@ void CreatePicture(Control* canvas, int width, int height) {
     canvas->initialBitmap = SelectObject(dc, picture);
     canvas->pixelWidth = width;
     canvas->pixelHeight = height;
+    return true;
 }
 
 }  // namespace
@@ -110,9 +111,27 @@ void CreatePicture(Control* canvas, int width, int height) {
 Control* AddCanvas(Window* window, Rect rect) {
     Control* canvas = CreateControl(window, ControlKind::Canvas, CanvasClassName, WS_TABSTOP | WS_GROUP, "", rect);
     if (!canvas) return nullptr;
-    CreatePicture(canvas, ScaleToDpi(rect.width, window->dpi), ScaleToDpi(rect.height, window->dpi));
+    ResizeCanvasPicture(canvas, ScaleToDpi(rect.width, window->dpi), ScaleToDpi(rect.height, window->dpi));
     SetWindowLongPtrW(canvas->handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(canvas));
     return canvas;
+}
+
+void ResizeCanvasPicture(Control* canvas, int width, int height) {
+    if (canvas->pictureDc && canvas->pixelWidth == width && canvas->pixelHeight == height) return;
+    Control old = *canvas;
+    canvas->pictureDc = nullptr;
+    canvas->picture = nullptr;
+    if (!CreatePicture(canvas, width, height)) {
+        *canvas = old;  // keep the old picture rather than none
+        return;
+    }
+    if (old.pictureDc) {
+        // Until the program draws again, the old picture stretched stands in.
+        SetStretchBltMode(canvas->pictureDc, HALFTONE);
+        StretchBlt(canvas->pictureDc, 0, 0, width, height, old.pictureDc, 0, 0, old.pixelWidth, old.pixelHeight,
+                   SRCCOPY);
+        ReleaseCanvasPicture(&old);
+    }
 }
 
 void ReleaseCanvasPicture(Control* canvas) {

@@ -9,6 +9,22 @@ namespace {
 // Escape: those must never pass for a click on one of our controls.
 constexpr int FirstControlId = 100;
 
+// Where the control stands in pixels. An image view takes its picture's own size.
+RECT PixelRect(const Control* control) {
+    const int dpi = control->window->dpi;
+    const Rect& rect = control->rect;
+    const int left = ScaleToDpi(rect.x, dpi), top = ScaleToDpi(rect.y, dpi);
+    if (control->kind == ControlKind::ImageView && control->image) {
+        return {left, top, left + control->image->width, top + control->image->height};
+    }
+    return {left, top, left + ScaleToDpi(rect.width, dpi), top + ScaleToDpi(rect.height, dpi)};
+}
+
+void ApplyFont(const Control* control, BOOL redraw) {
+    HFONT handle = FontForDpi(control->font, control->window->dpi);
+    SendMessageW(control->handle, WM_SETFONT, reinterpret_cast<WPARAM>(handle), redraw);
+}
+
 }  // namespace
 
 // Tab order is creation order. Every control but a radio button that continues a group
@@ -18,18 +34,20 @@ constexpr int FirstControlId = 100;
 Control* CreateControl(Window* window, ControlKind kind, const wchar_t* className, DWORD style,
                        const std::string& text, Rect rect) {
     if (!window) return nullptr;
-    int dpi = window->dpi;
-    INT_PTR id = FirstControlId + static_cast<INT_PTR>(window->controls.size());
-    HWND handle = CreateWindowExW(0, className, WideFromUtf8(text).c_str(), WS_CHILD | WS_VISIBLE | style,
-                                  ScaleToDpi(rect.x, dpi), ScaleToDpi(rect.y, dpi), ScaleToDpi(rect.width, dpi),
-                                  ScaleToDpi(rect.height, dpi), window->handle, reinterpret_cast<HMENU>(id),
-                                  GetModuleHandleW(nullptr), nullptr);
-    if (!handle) return nullptr;
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultControlFont(dpi)), FALSE);
     Control* control = new Control;
-    control->handle = handle;
     control->window = window;
     control->kind = kind;
+    control->rect = rect;
+    INT_PTR id = FirstControlId + static_cast<INT_PTR>(window->controls.size());
+    RECT pixels = PixelRect(control);
+    control->handle = CreateWindowExW(0, className, WideFromUtf8(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+                                      pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
+                                      window->handle, reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
+    if (!control->handle) {
+        delete control;
+        return nullptr;
+    }
+    ApplyFont(control, FALSE);
     window->controls.push_back(control);
     return control;
 }
@@ -40,6 +58,24 @@ Control* FindControl(const Window* window, HWND handle) {
         if (control->handle == handle) return control;
     }
     return nullptr;
+}
+
+void PlaceControl(Control* control) {
+    RECT pixels = PixelRect(control);
+    int width = pixels.right - pixels.left, height = pixels.bottom - pixels.top;
+    if (control->kind == ControlKind::Canvas) ResizeCanvasPicture(control, width, height);
+    SetWindowPos(control->handle, nullptr, pixels.left, pixels.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyFont(control, TRUE);
+}
+
+void ForgetControlFont(const Font* font) {
+    for (Window* window : OpenWindows()) {
+        for (Control* control : window->controls) {
+            if (control->font != font) continue;
+            control->font = nullptr;
+            ApplyFont(control, TRUE);
+        }
+    }
 }
 
 HBRUSH ControlBackground(const Window* window, HWND controlHandle, HDC dc) {
@@ -96,8 +132,8 @@ void SetControlText(Control* control, const std::string& text) {
 
 void SetControlFont(Control* control, Font* font) {
     if (!control) return;
-    HFONT handle = font ? font->handle : DefaultControlFont(control->window->dpi);
-    SendMessageW(control->handle, WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
+    control->font = font;
+    ApplyFont(control, TRUE);
 }
 
 void FocusControl(Control* control) {

@@ -39,7 +39,7 @@ void FillRectangle(Drawing* drawing, int left, int top, int width, int height, C
 
 void UseFont(Drawing* drawing, Font* font) {
     if (!drawing) return;
-    SelectObject(DcOf(drawing), font ? font->handle : DefaultControlFont(drawing->canvas->window->dpi));
+    SelectObject(DcOf(drawing), FontForDpi(font, drawing->canvas->window->dpi));
 }
 
 double TextWidth(Drawing* drawing, const std::string& text) {

@@ -20,10 +20,12 @@ bool HandledByWindow(MSG& message) {
     return IsDialogMessageW(top, &message) != 0;
 }
 
-Event CloseOfFirstWindow() {
+// When the message loop ends, the newest window is asked to close first, so that a nested
+// loop ends before the main one.
+Event CloseOfNewestWindow() {
     Event event;
     event.kind = EventKind::Close;
-    if (!OpenWindows().empty()) event.window = OpenWindows().front();
+    if (!OpenWindows().empty()) event.window = OpenWindows().back();
     return event;
 }
 
@@ -58,9 +60,9 @@ Event WaitEvent() {
         if (result == 0) {
             // Put the quit back, so that a nested wait ends too.
             PostQuitMessage(static_cast<int>(message.wParam));
-            return CloseOfFirstWindow();
+            return CloseOfNewestWindow();
         }
-        if (result == -1) return CloseOfFirstWindow();
+        if (result == -1) return CloseOfNewestWindow();
         if (HandledByWindow(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

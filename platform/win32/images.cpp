@@ -21,10 +21,21 @@ LRESULT CALLBACK ImageViewProcedure(HWND handle, UINT message, WPARAM wParam, LP
     return 0;
 }
 
+namespace {
+
+// The image loader's PNG decoder, once registered.
+bool (*pngDecoder)(const uint8_t*, const uint8_t*, DecodedPng&) = nullptr;
+
+}  // namespace
+
+void RegisterPngDecoder() {
+    pngDecoder = DecodePngToRgba;
+}
+
 Image* DecodePng(const uint8_t* begin, const uint8_t* end) {
-    if (!begin || !end || end <= begin) return nullptr;
+    if (!pngDecoder || !begin || !end || end <= begin) return nullptr;
     DecodedPng png;
-    if (!DecodePngToRgba(begin, end, png)) return nullptr;
+    if (!pngDecoder(begin, end, png)) return nullptr;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -68,7 +79,7 @@ Control* AddImageView(Window* window, Rect rect, Image* image) {
     if (!view) return nullptr;
     view->image = image;
     SetWindowLongPtrW(view->handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
-    SetWindowPos(view->handle, nullptr, 0, 0, image->width, image->height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControl(view);
     return view;
 }
 

@@ -17,6 +17,7 @@ struct Window {
     HWND handle = nullptr;
     Window* owner = nullptr;
     int dpi = 96;
+    int clientWidth = 0, clientHeight = 0;  // logical units
     HBRUSH backgroundBrush = nullptr;
     bool ownsBackgroundBrush = false;  // false: a system colour brush, never deleted
     COLORREF backgroundColor = 0;
@@ -30,6 +31,8 @@ struct Control {
     HWND handle = nullptr;
     Window* window = nullptr;
     ControlKind kind = ControlKind::Label;
+    Rect rect{};            // logical units, placed again when the window's DPI changes
+    Font* font = nullptr;   // none: the default control font
     // Label with a background colour of its own.
     HBRUSH labelBrush = nullptr;
     COLORREF labelColor = 0;
@@ -42,8 +45,16 @@ struct Control {
     const Image* image = nullptr;
 };
 
+struct RealisedFont {
+    int dpi;
+    HFONT handle;
+};
+
 struct Font {
-    HFONT handle = nullptr;
+    std::wstring face;
+    int points = 0;
+    bool bold = false;
+    std::vector<RealisedFont> realised;  // one GDI font per DPI asked for
 };
 
 struct Image {
@@ -79,10 +90,21 @@ void ClientToOuterRect(RECT& rect, DWORD style, int dpi);
 bool MessageFontForDpi(int dpi, LOGFONTW& font);
 
 // fonts.cpp
+// The font made for this DPI (kept with the font); none when it cannot be made.
+HFONT RealiseFont(Font* font, int dpi);
 HFONT DefaultControlFont(int dpi);
+// The font at this DPI, or the default control font when font is none or cannot be made.
+HFONT FontForDpi(Font* font, int dpi);
 void ReleaseAllFonts();
 
+// rescale.cpp
+// The window moved to a screen of another DPI: it takes the suggested outer rectangle
+// (none: it keeps its corner), fits its client area and places every control again.
+void RescaleWindow(Window* window, int dpi, const RECT* suggested);
+
 // windows.cpp
+// The window's outer size for its logical client size at its DPI.
+SIZE OuterSize(const Window* window);
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 const std::vector<Window*>& OpenWindows();
 Window* FindOpenWindow(HWND handle);
@@ -93,6 +115,10 @@ Window* FindOpenWindow(HWND handle);
 Control* CreateControl(Window* window, ControlKind kind, const wchar_t* className, DWORD style,
                        const std::string& text, Rect rect);
 Control* FindControl(const Window* window, HWND handle);
+// Puts the control at its logical rect scaled to its window's DPI, with its font for that DPI.
+void PlaceControl(Control* control);
+// Controls that show this font go back to the default control font.
+void ForgetControlFont(const Font* font);
 // The brush behind a control's text (WM_CTLCOLOR*), with the DC's colours set; none for
 // controls that keep the system's look.
 HBRUSH ControlBackground(const Window* window, HWND controlHandle, HDC dc);
@@ -102,6 +128,8 @@ void ReleaseControl(Control* control);
 // canvas.cpp
 LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 void ReleaseCanvasPicture(Control* canvas);
+// A picture of the canvas's new pixel size that shows the old one stretched.
+void ResizeCanvasPicture(Control* canvas, int width, int height);
 
 // images.cpp
 LRESULT CALLBACK ImageViewProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,7 @@
 // and the window procedure that turns commands and close requests into events.
 #include <algorithm>
 
+#include "platform/common/placement.h"
 #include "platform/win32/win32_internal.h"
 
 namespace tk {
@@ -75,6 +76,9 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPA
     case WM_ACTIVATE:
         if (RestoreFocusOnActivate(window, wParam)) return 0;
         break;
+    case WM_DPICHANGED:
+        RescaleWindow(window, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     }
     return DefWindowProcW(handle, message, wParam, lParam);
 }
@@ -106,14 +110,14 @@ void SetProgramIcon(HWND handle) {
     SendMessageW(handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon ? smallIcon : largeIcon));
 }
 
-// Outer top-left corner: centred on the owner (never negative), or the logical position.
-POINT OuterPosition(const WindowSettings& settings, int outerWidth, int outerHeight, int dpi) {
+// Outer top-left corner: centred on the owner, or the logical position.
+POINT OuterPosition(const WindowSettings& settings, SIZE outer, int dpi) {
     if (!settings.owner) return {ScaleToDpi(settings.left, dpi), ScaleToDpi(settings.top, dpi)};
     RECT owner;
     GetWindowRect(settings.owner->handle, &owner);
-    LONG left = owner.left + (owner.right - owner.left - outerWidth) / 2;
-    LONG top = owner.top + (owner.bottom - owner.top - outerHeight) / 2;
-    return {std::max(left, 0L), std::max(top, 0L)};
+    ScreenPoint corner = CentreOnOwner(owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top,
+                                       outer.cx, outer.cy);
+    return {corner.x, corner.y};
 }
 
 Window* FirstOwnedBy(const Window* owner) {
@@ -134,6 +138,12 @@ void ReleaseWindow(Window* window) {
 
 const std::vector<Window*>& OpenWindows() {
     return openWindows;
+}
+
+SIZE OuterSize(const Window* window) {
+    RECT outer{0, 0, ScaleToDpi(window->clientWidth, window->dpi), ScaleToDpi(window->clientHeight, window->dpi)};
+    ClientToOuterRect(outer, static_cast<DWORD>(GetWindowLongPtrW(window->handle, GWL_STYLE)), window->dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 Window* FindOpenWindow(HWND handle) {
@@ -158,15 +168,15 @@ Window* OpenWindow(const WindowSettings& settings) {
     window->handle = handle;
     window->owner = settings.owner;
     window->dpi = DpiOfWindow(handle);
+    window->clientWidth = settings.clientWidth;
+    window->clientHeight = settings.clientHeight;
     SetBackground(window, settings);
     SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     if (settings.programIcon) SetProgramIcon(handle);
 
-    RECT outer{0, 0, ScaleToDpi(settings.clientWidth, window->dpi), ScaleToDpi(settings.clientHeight, window->dpi)};
-    ClientToOuterRect(outer, style, window->dpi);
-    int outerWidth = outer.right - outer.left, outerHeight = outer.bottom - outer.top;
-    POINT position = OuterPosition(settings, outerWidth, outerHeight, window->dpi);
-    SetWindowPos(handle, nullptr, position.x, position.y, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    SIZE outer = OuterSize(window);
+    POINT position = OuterPosition(settings, outer, window->dpi);
+    SetWindowPos(handle, nullptr, position.x, position.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 
     openWindows.push_back(window);
     ShowWindow(handle, SW_SHOW);

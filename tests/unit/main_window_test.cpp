@@ -1,6 +1,8 @@
 // The main window's layout, the start-up order and the routing of events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/unit/test_support.h"
 #include "ui/event_loop.h"
 #include "ui/screen.h"
@@ -161,6 +163,38 @@ TEST_F(MainWindowTest, HintFocusesTheBoardAndShowSolutionLeavesTheFocus) {
 TEST_F(MainWindowTest, AboutFocusesTheBoardAfterwards) {
     Route(headless::QueueClick, AboutButton);
     EXPECT_EQ(headless::Journal().back(), "focus canvas");
+}
+
+TEST_F(MainWindowTest, AMoveToAScreenWithAnotherDpiRepaintsTheBoardAtItsNewScale) {
+    LoadEasyPuzzle({1});
+    EXPECT_EQ(drawScale, 1.0);
+    const int drawings = headless::DrawingCount();
+    headless::ChangeDpi(MainWindow, 144);
+    EXPECT_TRUE(RouteEvent(tk::WaitEvent()));
+    EXPECT_EQ(headless::DrawingCount(), drawings + 1);
+    EXPECT_EQ(drawScale, 1.5);
+    const tk::Rect canvas = headless::ControlPixels(BoardCanvas);
+    EXPECT_EQ(std::tie(canvas.x, canvas.width), std::make_tuple(45, 546));
+    // The picture is the one a start at 144 DPI draws: cell 81 at 483, thick lines 5 wide.
+    const std::vector<headless::DrawCall>& picture = headless::CanvasPicture(BoardCanvas);
+    auto fillAt = [&picture](int left, int top) {
+        return std::count_if(picture.begin(), picture.end(), [=](const headless::DrawCall& call) {
+            return call.kind == headless::DrawCall::Fill && call.left == left && call.top == top;
+        });
+    };
+    EXPECT_EQ(fillAt(483, 483), 1);
+    EXPECT_EQ(picture.back().width, 545);
+    EXPECT_EQ(picture.back().height, 5);
+    // Mouse pixels are read at the new scale: (546, 546) pixels is the last cell's corner.
+    headless::QueueMouseDown(BoardCanvas, 540, 540);
+    RouteEvent(tk::WaitEvent());
+    EXPECT_EQ(board.selectedCell, 81);
+    // A DPI change of another window leaves the board alone.
+    tk::WindowSettings other;
+    tk::Window* about = tk::OpenWindow(other);
+    headless::ChangeDpi(about, 96);
+    EXPECT_TRUE(RouteEvent(tk::WaitEvent()));
+    EXPECT_EQ(headless::DrawingCount(), drawings + 2);
 }
 
 TEST_F(MainWindowTest, OnlyTheMainWindowsCloseRequestEndsTheLoop) {

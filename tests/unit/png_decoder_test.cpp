@@ -4,7 +4,7 @@
 #include <png.h>
 
 #include "platform/common/png_decoder.h"
-#include "platform/toolkit.h"
+#include "platform/headless/headless.h"
 
 namespace {
 
@@ -35,9 +35,16 @@ TEST(PngDecoder, DecodesToRgbaRowsTopToBottom) {
             EXPECT_EQ(decoded.rgba[pixel * 4 + channel], rgb[pixel * 3 + channel]);
         EXPECT_EQ(decoded.rgba[pixel * 4 + 3], 255);
     }
+    // The toolkit's image loader decodes PNG only once its decoder is registered.
+    headless::Reset();
+    EXPECT_EQ(tk::DecodePng(png.data(), png.data() + png.size()), nullptr);
+    tk::RegisterPngDecoder();
+    tk::RegisterPngDecoder();
     tk::Image* image = tk::DecodePng(png.data(), png.data() + png.size());
     EXPECT_NE(image, nullptr);
+    EXPECT_EQ(headless::OpenImageCount(), 1);
     tk::ReleaseImage(image);
+    EXPECT_EQ(headless::OpenImageCount(), 0);
 }
 
 TEST(PngDecoder, RefusesMissingTruncatedAndForeignBytes) {
