@@ -55,6 +55,7 @@ void ShowAboutWindow(tk::Window* parentWindow, const std::string& titleText, con
     settings.clientWidth = 600;
     settings.clientHeight = 300;
     settings.owner = parentWindow;
+    settings.programIcon = true;
     tk::Window* window = tk::OpenWindow(settings);
     if (!window) {
         tk::ReleaseImage(image);

@@ -94,6 +94,7 @@ TEST_F(AboutWindowTest, ShowsPictureTitleCreditsAndToolchainInTheChosenLanguage)
         EXPECT_EQ(seen.settings.clientHeight, 300);
         EXPECT_EQ(seen.settings.owner, MainWindow);
         EXPECT_FALSE(seen.settings.minimizeBox);
+        EXPECT_TRUE(seen.settings.programIcon);
         EXPECT_FALSE(seen.settings.hasBackground);  // the system's button face
         EXPECT_FALSE(seen.mainEnabled);
 
