@@ -60,6 +60,11 @@ def wait_until(what, probe, timeout=20.0, interval=0.1):
         time.sleep(interval)
 
 
+def scaled(logical, dpi):
+    """Logical units to pixels as the programs place windows and controls: to the nearest pixel."""
+    return (logical * dpi + 48) // 96
+
+
 def assert_equal(seen, expected, what):
     assert seen == expected, f"{what}: {seen!r}, expected {expected!r}"
 
@@ -243,18 +248,24 @@ def wait_exit(program, timeout=20):
 
 # --- windows and controls --------------------------------------------------------------------------
 
-def inspect(session, *arguments):
-    """What inspect.exe prints, as JSON. Its output goes through files, not pipes: the first Wine
-    program of a session starts Wine's own background processes, which inherit its output and
-    would hold a pipe open."""
+def run_inspect(session, *arguments):
+    """What inspect.exe prints, as text; fails when it does. Its output goes through files, not
+    pipes: the first Wine program of a session starts Wine's own background processes, which
+    inherit its output and would hold a pipe open."""
     with tempfile.TemporaryFile() as output, tempfile.TemporaryFile() as errors:
         result = subprocess.run(["wine", os.path.join(session.build_dir, "inspect.exe"), *arguments],
                                 env=session.env, stdout=output, stderr=errors, timeout=60)
         output.seek(0)
         errors.seek(0)
         if result.returncode != 0:
-            raise RuntimeError(f"inspect.exe failed: {errors.read().decode(errors='replace')}")
-        return json.loads(output.read().decode("utf-8"))
+            raise RuntimeError(f"inspect.exe {' '.join(arguments)} failed (status {result.returncode}): "
+                               f"{errors.read().decode(errors='replace')}")
+        return output.read().decode("utf-8")
+
+
+def inspect(session, *arguments):
+    """What inspect.exe prints, as JSON."""
+    return json.loads(run_inspect(session, *arguments))
 
 
 def list_windows(session):
@@ -268,7 +279,8 @@ def program_windows(session, program):
 
 def main_window(session, program, timeout=30):
     def find():
-        found = [w for w in program_windows(session, program) if w["class"] != MESSAGE_BOX_CLASS]
+        # the one window without an owner: message boxes and the About window have one
+        found = [w for w in program_windows(session, program) if w["class"] != MESSAGE_BOX_CLASS and not w["owner"]]
         return found[0] if found else None
     return wait_until(f"the main window of {program.exe_name}", find, timeout)
 
@@ -278,6 +290,11 @@ def message_box(session, program, timeout=30):
         found = [w for w in program_windows(session, program) if w["class"] == MESSAGE_BOX_CLASS]
         return found[0] if found else None
     return wait_until(f"a message box of {program.exe_name}", find, timeout)
+
+
+def menu_open(session):
+    """True while a pop-up menu (Wine's class #32768) is open on the desktop."""
+    return any(w["class"] == "#32768" for w in list_windows(session))
 
 
 def message_boxes(session, program):

@@ -30,12 +30,14 @@ def control_kind(control):
     return "label" if kind == "static" else "canvas"
 
 
-def check_controls(window, texts, dpi):
-    expected_texts = [""] + texts["levels"] + texts["buttons"][:4] + [""] + texts["buttons"][4:]
+def check_controls(window, texts, dpi, info=""):
+    """The controls' kinds, texts and places at dpi; info is what the info panel shows."""
+    expected_texts = [""] + texts["levels"] + texts["buttons"][:4] + [info] + texts["buttons"][4:]
     controls = window["controls"]
     assert len(controls) == len(LAYOUT), f"expected 11 controls, found {[c['text'] for c in controls]}"
     for control, (kind, x, y, width, height), text in zip(controls, LAYOUT, expected_texts):
-        place = [x * dpi // 96, y * dpi // 96, (x + width) * dpi // 96, (y + height) * dpi // 96]
+        place = [harness.scaled(x, dpi), harness.scaled(y, dpi),
+                 harness.scaled(x, dpi) + harness.scaled(width, dpi), harness.scaled(y, dpi) + harness.scaled(height, dpi)]
         seen = (control_kind(control), control["text"], control["rect_in_parent"])
         assert seen == (kind, text, place), f"control {seen}, expected {(kind, text, place)}"
         assert control["visible"] and control["enabled"], f"control {text!r} is hidden or disabled"

@@ -1,6 +1,8 @@
 // inspect.exe: prints the visible top-level windows of the desktop (or of one process) and their
 // child controls as JSON on stdout, for the end-to-end tests; `--close HWND` posts WM_CLOSE;
-// `--resources EXE` prints an executable's version strings and manifest.
+// `--resources EXE` prints an executable's version strings and manifest; `--dpi HWND DPI` tells a
+// window that it now stands on a screen with that DPI, as Windows does when it moves between
+// monitors.
 #include <windows.h>
 
 #include <cstdint>
@@ -337,8 +339,31 @@ int ListResources(const wchar_t* path) {
     return 0;
 }
 
+// WM_DPICHANGED with the rectangle Windows would suggest: the window's corner kept, its size
+// scaled from the DPI it has now. The rectangle is handed over in the window's own process,
+// since the message carries a pointer.
+int SendDpiChange(HWND window, UINT dpi) {
+    RECT outer;
+    UINT oldDpi = GetDpiForWindow(window);
+    if (!GetWindowRect(window, &outer) || oldDpi == 0 || dpi == 0) return 1;
+    RECT suggested = {outer.left, outer.top, outer.left + MulDiv(outer.right - outer.left, dpi, oldDpi),
+                      outer.top + MulDiv(outer.bottom - outer.top, dpi, oldDpi)};
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    bool sent = remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr) &&
+                SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
+                                    SMTO_ABORTIFHUNG, 5000, nullptr);
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return sent ? 0 : 1;
+}
+
 int Usage() {
-    std::fputs("usage: inspect.exe [--pid PID] | --close HWND | --resources EXE\n", stderr);
+    std::fputs("usage: inspect.exe [--pid PID] | --close HWND | --resources EXE | --dpi HWND DPI\n",
+               stderr);
     return 2;
 }
 
@@ -346,6 +371,10 @@ int Usage() {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 1) return ListWindows(0);
+    if (argc == 4 && std::wcscmp(argv[1], L"--dpi") == 0) {
+        HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::wcstoull(argv[2], nullptr, 10)));
+        return SendDpiChange(window, static_cast<UINT>(std::wcstoul(argv[3], nullptr, 10)));
+    }
     if (argc != 3) return Usage();
     if (std::wcscmp(argv[1], L"--resources") == 0) return ListResources(argv[2]);
     unsigned long long number = std::wcstoull(argv[2], nullptr, 10);
