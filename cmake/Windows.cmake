@@ -2,6 +2,9 @@
 # inspection tool that the end-to-end tests use.
 enable_language(RC)
 add_compile_options(-fno-exceptions)
+# The same sources give the same executables: no link time stamp, no build folder in the code.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+add_link_options(-Wl,--no-insert-timestamp)
 
 file(GLOB WIN32_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
 list(FILTER WIN32_BACKEND_SOURCES EXCLUDE REGEX "/entry\\.cpp$")
