@@ -2,7 +2,6 @@
 #include "gridsmith/library_summary.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "library/library_format.h"
 
@@ -20,9 +19,7 @@ std::string DescribeLibrary(const LibrarySummary& summary) {
     const char* separator = " ";
     for (int code = FirstTechniqueCode; code <= LastTechniqueCode; ++code) {
         if (!summary.byTechnique[code]) continue;
-        std::string name = TechniqueNames[code];
-        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-        text += separator + name + " " + std::to_string(summary.byTechnique[code]);
+        text += separator + std::string(TechniqueNames[code]) + " " + std::to_string(summary.byTechnique[code]);
         separator = ", ";
     }
     return text;

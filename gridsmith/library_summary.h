@@ -13,5 +13,5 @@ struct LibrarySummary {
 
 void CountPuzzle(LibrarySummary& summary, int givens, int code);
 
-// For example "1000 puzzles, givens 36-40; naked single 912, hidden single 88".
+// For example "1000 puzzles, givens 36-40; Naked single 912, Hidden single 88".
 std::string DescribeLibrary(const LibrarySummary& summary);
