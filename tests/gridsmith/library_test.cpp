@@ -264,26 +264,33 @@ int RunChild(const TempFolder& folder, std::vector<std::string> arguments, rlim_
     return status;
 }
 
-TEST(AtomicReplace, AnInterruptedRunLeavesTheOldFile) {
-    const TempFolder folder;
-    const std::vector<uint8_t> old = {'o', 'l', 'd'};
-    WriteWholeFile(folder.Path("makkelijk.sdb"), old);
-    const int status = RunChild(folder, {"--out", folder.path, "--level", "easy", "--count", "2000000000", "--quiet"}, 0, true);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"makkelijk.sdb"});
-    EXPECT_EQ(ReadWholeFile(folder.Path("makkelijk.sdb")), old);
-}
-
-TEST(AtomicReplace, AFullDiskLeavesTheOldFile) {
-    const TempFolder folder;
-    const std::vector<uint8_t> old = {'o', 'l', 'd'};
-    WriteWholeFile(folder.Path("makkelijk.sdb"), old);
-    const int status = RunChild(folder, {"--out", folder.path, "--level", "1", "--count", "3000", "--quiet"}, 100000, false);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"makkelijk.sdb"});
-    EXPECT_EQ(ReadWholeFile(folder.Path("makkelijk.sdb")), old);
+// Ctrl+C, and a write that fails midway as on a full disk: the run fails, the old file stays
+// as it was and no temporary file is left.
+TEST(AtomicReplace, AnInterruptedOrFailedRunLeavesTheOldFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        rlim_t fileSizeLimit;
+        bool interrupt;
+        int status;
+    };
+    const Case cases[] = {
+        {"interrupted", {"--level", "easy", "--count", "2000000000"}, 0, true, 130},
+        {"full disk", {"--level", "1", "--count", "3000"}, 100000, false, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TempFolder folder;
+        const std::vector<uint8_t> old = {'o', 'l', 'd'};
+        WriteWholeFile(folder.Path("makkelijk.sdb"), old);
+        std::vector<std::string> arguments = test.arguments;
+        arguments.insert(arguments.end(), {"--out", folder.path, "--quiet"});
+        const int status = RunChild(folder, arguments, test.fileSizeLimit, test.interrupt);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), test.status);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"makkelijk.sdb"});
+        EXPECT_EQ(ReadWholeFile(folder.Path("makkelijk.sdb")), old);
+    }
 }
 
 }  // namespace
