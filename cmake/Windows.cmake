@@ -31,3 +31,5 @@ add_executable(inspect tests/e2e/inspect/inspect.cpp)
 target_compile_definitions(inspect PRIVATE UNICODE _UNICODE)
 target_link_libraries(inspect PRIVATE user32 gdi32 version)
 target_link_options(inspect PRIVATE -static -municode)
+
+add_subdirectory(gridsmith)

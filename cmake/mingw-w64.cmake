@@ -1,8 +1,9 @@
-# Cross toolchain: Windows x86-64 with Debian's mingw-w64 (win32 thread model).
+# Cross toolchain: Windows x86-64 with Debian's mingw-w64. The posix thread model gives
+# gridsmith std::thread; winpthread is linked statically, so no DLL comes with it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 # libpng is cross-built by scripts/setup into a prefix of its own.

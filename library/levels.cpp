@@ -2,21 +2,16 @@
 #include "library/levels.h"
 
 #include "build_config.h"
+#include "library/library_format.h"
 #include "platform/toolkit.h"
 #include "resources/texts.h"
 
 std::string LevelName(int64_t level) { return texts::LevelNames[level]; }
 
-std::string LevelFileName(int64_t level) {
-    static const char* const names[] = {"", "makkelijk.sdb", "gemiddeld.sdb", "moeilijk.sdb", "expert.sdb"};
-    return names[level];
-}
+std::string LevelFileName(int64_t level) { return LibraryFileNames[level]; }
 
 std::string TechniqueName(int64_t code) {
-    static const char* const names[] = {"-",           "Naked single", "Hidden single", "Pointing / box-line",
-                                        "Naked pair",  "Hidden pair",  "Naked triple",  "Hidden triple",
-                                        "X-Wing",      "Swordfish",    "XY-Wing",       "XYZ-Wing"};
-    return code >= 1 && code <= 11 ? names[code] : "-";
+    return code >= FirstTechniqueCode && code <= LastTechniqueCode ? TechniqueNames[code] : "-";
 }
 
 std::string LocatePuzzleFile(int64_t level) {

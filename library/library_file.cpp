@@ -14,22 +14,23 @@ tk::File* OpenPuzzleLibrary(const std::string& path) {
 
 bool CheckLibraryHeader(tk::File* file) {
     // Missing bytes read as 0, so a short file fails the first test they feed.
-    if (!tk::SeekFile(file, 0)) return false;
+    // The fields lie back to back from the magic to the record size and are read in that order.
+    if (!tk::SeekFile(file, HeaderMagicOffset)) return false;
     if (tk::ReadInt32(file) != LibraryMagic) return false;
-    if (tk::ReadUInt8(file) != 1) return false;  // version
+    if (tk::ReadUInt8(file) != LibraryVersion) return false;
     const int level = tk::ReadUInt8(file);
-    if (level < 1 || level > 4) return false;
+    if (level < LibraryFirstLevel || level > LibraryLastLevel) return false;
     return tk::ReadInt16(file) == PuzzleRecordSize;
 }
 
 int64_t ReadRecordCount(tk::File* file) {
-    if (!tk::SeekFile(file, 8)) return 0;
+    if (!tk::SeekFile(file, HeaderRecordCountOffset)) return 0;
     return tk::ReadInt32(file);
 }
 
 bool ReadPuzzleRecord(tk::File* file, int64_t index, PuzzleRecord& record) {
     if (index < 0 || index >= ReadRecordCount(file)) return false;
-    if (!tk::SeekFile(file, LibraryHeaderSize + PuzzleRecordSize * index)) return false;
+    if (!tk::SeekFile(file, RecordOffset(index))) return false;
     return tk::ReadBytes(file, record.bytes, PuzzleRecordSize) == PuzzleRecordSize;
 }
 

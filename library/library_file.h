@@ -5,27 +5,24 @@
 #include <cstdint>
 #include <string>
 
+#include "library/library_format.h"
 #include "platform/toolkit.h"
-
-constexpr int64_t LibraryHeaderSize = 16;
-constexpr int64_t PuzzleRecordSize = 164;
-constexpr int32_t LibraryMagic = 0x554B4453;  // "SDKU" in file order
 
 // One record as its raw bytes: 81 puzzle digits, 81 solution digits, the given count and
 // the hardest technique's code. Nothing in it is checked.
 struct PuzzleRecord {
     uint8_t bytes[PuzzleRecordSize];
 };
-inline const uint8_t* RecordPuzzle(const PuzzleRecord& r) { return r.bytes; }
-inline const uint8_t* RecordSolution(const PuzzleRecord& r) { return r.bytes + 81; }
-inline int RecordGivenCount(const PuzzleRecord& r) { return r.bytes[162]; }
-inline int RecordHardestTechnique(const PuzzleRecord& r) { return r.bytes[163]; }
+inline const uint8_t* RecordPuzzle(const PuzzleRecord& r) { return r.bytes + RecordPuzzleOffset; }
+inline const uint8_t* RecordSolution(const PuzzleRecord& r) { return r.bytes + RecordSolutionOffset; }
+inline int RecordGivenCount(const PuzzleRecord& r) { return r.bytes[RecordGivenCountOffset]; }
+inline int RecordHardestTechnique(const PuzzleRecord& r) { return r.bytes[RecordTechniqueOffset]; }
 
 // The open file when its header is valid; none when it cannot be opened or is invalid
 // (the file is closed again). The caller closes the file it gets.
 tk::File* OpenPuzzleLibrary(const std::string& path);
 
-// Magic, version 1, level 1..4 and record size 164, tested in file order; the count and
+// Magic, version, level 1..4 and record size, tested in file order; the count and
 // the reserved bytes are not looked at.
 bool CheckLibraryHeader(tk::File* file);
 

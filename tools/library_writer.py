@@ -1,4 +1,4 @@
-"""Writes puzzle library files (little-endian header + 164-byte records) for tests and demos."""
+"""Writes puzzle library files (little-endian header + 164-byte records) for the tests."""
 import struct
 
 RECORD_SIZE = 164

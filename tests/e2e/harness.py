@@ -207,13 +207,18 @@ def set_dpi(session, dpi):
 
 # --- programs --------------------------------------------------------------------------------------
 
-def start_program(session, exe_name, dpi=96, libraries=None, folder_prefix=None):
+def make_run_folder(session, prefix):
+    """A fresh folder under the run's work folder whose name starts with prefix."""
+    return tempfile.mkdtemp(prefix=prefix, dir=os.path.join(session.work_dir, "runs"))
+
+
+def start_program(session, exe_name, dpi=96, libraries=None, folder_prefix=None, folder=None):
     """Starts a copy of exe_name from a fresh folder of its own, whose name starts with
-    folder_prefix (default: the program's name). libraries maps a library file name to its
-    records (library_writer.record_bytes); each file is written beside the copy."""
+    folder_prefix (default: the program's name), or from folder when given (the program owns
+    it from then on and it is removed with the program). libraries maps a library file name to
+    its records (library_writer.record_bytes); each file is written beside the copy."""
     set_dpi(session, dpi)
-    prefix = folder_prefix or exe_name.split(".")[0] + "-"
-    folder = tempfile.mkdtemp(prefix=prefix, dir=os.path.join(session.work_dir, "runs"))
+    folder = folder or make_run_folder(session, folder_prefix or exe_name.split(".")[0] + "-")
     shutil.copy(os.path.join(session.build_dir, exe_name), folder)
     for file_name, records in (libraries or {}).items():
         library_writer.write_library(os.path.join(folder, file_name), records)

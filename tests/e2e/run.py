@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))  # library_writer
 
 import about_scenarios  # noqa: E402
 import board_scenarios  # noqa: E402
+import gridsmith_scenarios  # noqa: E402
 import harness  # noqa: E402
 import library_scenarios  # noqa: E402
 import play_scenarios  # noqa: E402
@@ -20,7 +21,7 @@ import resource_scenarios  # noqa: E402
 import window_scenarios  # noqa: E402
 
 SCENARIO_MODULES = [resource_scenarios, window_scenarios, board_scenarios, library_scenarios, play_scenarios,
-                    about_scenarios]
+                    about_scenarios, gridsmith_scenarios]
 
 
 def failure_picture_path(session, name):

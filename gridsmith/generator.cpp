@@ -1,0 +1,80 @@
+// Puzzle generation. Easy stops digging within its range of givens; the other levels dig until
+// no clue can go, and a puzzle too hard for its level gets clues back within the range.
+#include "gridsmith/generator.h"
+
+#include "gridsmith/grader.h"
+#include "gridsmith/solver.h"
+
+namespace {
+
+// Easy keeps 36..40 givens: digging stops at a count drawn in that range, which gives the same
+// puzzles as digging on to a minimal one and adding back clues that were taken out. The other
+// ranges hold nearly every minimal puzzle; their tops limit how many clues go back.
+const LevelRule levelRules[] = {
+    {"", 0, 0, 0, 0},
+    {"Easy", NakedSingle, HiddenSingle, 36, 40},
+    {"Medium", PointingBoxLine, PointingBoxLine, 20, 30},
+    {"Hard", NakedPair, HiddenTriple, 20, 28},
+    {"Expert", XWing, XyzWing, 20, 28},
+};
+constexpr int EasyLevel = 1;
+
+}  // namespace
+
+const LevelRule& RuleOf(int level) { return levelRules[level]; }
+
+int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount]) {
+    uint8_t order[CellCount];
+    for (int cell = 0; cell < CellCount; ++cell) order[cell] = static_cast<uint8_t>(cell);
+    Shuffle(random, order, CellCount);
+    int removedCount = 0;
+    for (int cell : order) {
+        if (CellCount - removedCount <= stopAt) break;
+        if (HasSolutionWithout(puzzle, cell, puzzle[cell])) continue;  // the clue is needed
+        puzzle[cell] = 0;
+        removed[removedCount++] = static_cast<uint8_t>(cell);
+    }
+    return removedCount;
+}
+
+Grid MakeFullGrid(Random& random) {
+    Grid grid{};
+    // The three boxes of the diagonal do not constrain each other: fill them freely, then let
+    // the solver complete the grid trying digits in a random order.
+    for (int box = 0; box < 9; box += 4) {
+        uint8_t digits[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        Shuffle(random, digits, 9);
+        for (int i = 0; i < 9; ++i) grid[Tables.units[18 + box][i]] = digits[i];
+    }
+    uint8_t order[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Shuffle(random, order, 9);
+    SolveInOrder(grid, order);  // three filled diagonal boxes always complete
+    return grid;
+}
+
+bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& out) {
+    const LevelRule& rule = RuleOf(level);
+    Random random = RandomFor(seed, static_cast<uint64_t>(level), index);
+    out.solution = MakeFullGrid(random);
+    out.puzzle = out.solution;
+    const int span = rule.mostGivens - rule.fewestGivens + 1;
+    const int stopAt = level == EasyLevel ? rule.fewestGivens + static_cast<int>(RandomBelow(random, span)) : 0;
+    uint8_t removed[CellCount];
+    int removedCount = DigPuzzle(out.puzzle, random, stopAt, removed);
+    out.givens = CellCount - removedCount;
+    if (out.givens < rule.fewestGivens) return false;
+    // A puzzle too hard for the level gets clues back, each a random one of those removed, as
+    // long as its givens stay in range: a clue never makes a puzzle harder, and the digging
+    // that made it is the costly part.
+    while (out.givens <= rule.mostGivens) {
+        out.code = GradePuzzle(out.puzzle, rule.highestCode);
+        if (out.code != 0) return out.code >= rule.lowestCode;
+        if (out.givens == rule.mostGivens) break;
+        const int pick = static_cast<int>(RandomBelow(random, static_cast<uint32_t>(removedCount)));
+        const int cell = removed[pick];
+        removed[pick] = removed[--removedCount];
+        out.puzzle[cell] = out.solution[cell];
+        ++out.givens;
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+// The generator: a random full grid, clues removed in random order while the solution stays
+// unique, the result graded and kept for the level whose band holds its code.
+#pragma once
+
+#include <cstdint>
+
+#include "gridsmith/grid.h"
+#include "gridsmith/random.h"
+
+// What a level accepts: its band of technique codes and its range of givens.
+struct LevelRule {
+    const char* name;
+    int lowestCode, highestCode;
+    int fewestGivens, mostGivens;
+};
+// Levels 1..4: Easy, Medium, Hard, Expert.
+const LevelRule& RuleOf(int level);
+
+struct GeneratedPuzzle {
+    Grid puzzle{}, solution{};
+    int code = 0;    // the hardest technique needed, 1..11
+    int givens = 0;  // the non-zero digits of puzzle
+};
+
+// A random full grid.
+Grid MakeFullGrid(Random& random);
+
+// Removes the clues of a full grid in a random order while the solution stays unique,
+// stopping when stopAt givens are left (0: when no clue can go). Lists the removed cells in
+// removal order and gives their number.
+int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount]);
+
+// Attempt number index of a level's generation, with a random generator of its own derived
+// from (seed, level, index), so that its outcome depends on nothing else. True, with out
+// filled, when the puzzle it makes belongs to the level.
+bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& out);

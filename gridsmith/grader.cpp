@@ -1,0 +1,320 @@
+// The 11 techniques over a candidate grid. Each looks for its first pattern that changes
+// something, applies it and returns; the grading loop starts again from the simplest.
+#include "gridsmith/grader.h"
+
+#include <algorithm>
+
+namespace {
+
+// Removes digits from an empty cell's candidates; true when any was there.
+bool Eliminate(CandidateGrid& g, int cell, DigitMask digits) {
+    if (!(g.candidates[cell] & digits)) return false;
+    g.candidates[cell] &= ~digits;
+    return true;
+}
+
+// Calls visit with each choice of size indexes out of 0..count − 1, in increasing order,
+// until visit returns true; gives whether it did.
+template <typename Visit>
+bool ForEachChoice(int count, int size, Visit visit) {
+    int chosen[4];
+    if (size > count) return false;
+    for (int i = 0; i < size; ++i) chosen[i] = i;
+    while (true) {
+        if (visit(chosen)) return true;
+        int i = size - 1;
+        while (i >= 0 && chosen[i] == count - size + i) --i;
+        if (i < 0) return false;
+        ++chosen[i];
+        for (int j = i + 1; j < size; ++j) chosen[j] = chosen[j - 1] + 1;
+    }
+}
+
+// The unit's cells (as a 9-bit mask over the unit's positions) whose candidates hold digit.
+unsigned PositionsOf(const CandidateGrid& g, int unit, DigitMask digit) {
+    unsigned positions = 0;
+    for (int i = 0; i < 9; ++i)
+        if (g.candidates[Tables.units[unit][i]] & digit) positions |= 1u << i;
+    return positions;
+}
+
+// Eliminates digits from the cells of a unit outside keep (a mask over the unit's positions).
+bool EliminateInUnit(CandidateGrid& g, int unit, unsigned keep, DigitMask digits) {
+    bool changed = false;
+    for (int i = 0; i < 9; ++i)
+        if (!(keep >> i & 1)) changed |= Eliminate(g, Tables.units[unit][i], digits);
+    return changed;
+}
+
+// The units that hold every one of the cells: their row, column and box when shared.
+int CommonUnits(const int* cells, int size, int units[3]) {
+    int count = 0;
+    const int first = cells[0];
+    bool sameRow = true, sameColumn = true, sameBox = true;
+    for (int i = 1; i < size; ++i) {
+        sameRow &= Tables.row[cells[i]] == Tables.row[first];
+        sameColumn &= Tables.column[cells[i]] == Tables.column[first];
+        sameBox &= Tables.box[cells[i]] == Tables.box[first];
+    }
+    if (sameRow) units[count++] = Tables.row[first];
+    if (sameColumn) units[count++] = 9 + Tables.column[first];
+    if (sameBox) units[count++] = 18 + Tables.box[first];
+    return count;
+}
+
+// size cells of a unit whose candidates together are size digits: those digits leave every
+// other cell of each unit that holds all of them.
+bool ApplyNakedSubset(CandidateGrid& g, int size) {
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        int cells[9], count = 0;
+        for (int cell : Tables.units[unit]) {
+            const int n = DigitCount(g.candidates[cell]);
+            if (n >= 2 && n <= size) cells[count++] = cell;
+        }
+        const bool changed = ForEachChoice(count, size, [&](const int* chosen) {
+            int subset[4];
+            DigitMask digits = 0;
+            for (int i = 0; i < size; ++i) subset[i] = cells[chosen[i]], digits |= g.candidates[subset[i]];
+            if (DigitCount(digits) != size) return false;
+            int units[3];
+            const int unitCount = CommonUnits(subset, size, units);
+            bool eliminated = false;
+            for (int u = 0; u < unitCount; ++u) {
+                for (int cell : Tables.units[units[u]]) {
+                    if (std::find(subset, subset + size, cell) == subset + size)
+                        eliminated |= Eliminate(g, cell, digits);
+                }
+            }
+            return eliminated;
+        });
+        if (changed) return true;
+    }
+    return false;
+}
+
+// size digits of a unit that fit only in the same size cells: those cells lose every other
+// candidate.
+bool ApplyHiddenSubset(CandidateGrid& g, int size) {
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        int digits[9], count = 0;
+        unsigned positions[10] = {};
+        for (int digit = 1; digit <= 9; ++digit) {
+            positions[digit] = PositionsOf(g, unit, DigitBit(digit));
+            const int n = DigitCount(positions[digit]);
+            if (n >= 2 && n <= size) digits[count++] = digit;
+        }
+        const bool changed = ForEachChoice(count, size, [&](const int* chosen) {
+            unsigned cells = 0;
+            DigitMask kept = 0;
+            for (int i = 0; i < size; ++i) cells |= positions[digits[chosen[i]]], kept |= DigitBit(digits[chosen[i]]);
+            if (DigitCount(cells) != size) return false;
+            bool eliminated = false;
+            for (int i = 0; i < 9; ++i)
+                if (cells >> i & 1) eliminated |= Eliminate(g, Tables.units[unit][i], AllDigits & ~kept);
+            return eliminated;
+        });
+        if (changed) return true;
+    }
+    return false;
+}
+
+// A basic fish of size lines: for one digit, size base lines whose candidates lie in size
+// cross lines; the digit leaves the rest of those cross lines. Rows as base, then columns.
+bool ApplyFish(CandidateGrid& g, int size) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        const DigitMask bit = DigitBit(digit);
+        for (int baseFirst : {0, 9}) {  // rows, then columns
+            const int crossFirst = 9 - baseFirst;
+            int lines[9], count = 0;
+            unsigned positions[9];
+            for (int line = 0; line < 9; ++line) {
+                positions[line] = PositionsOf(g, baseFirst + line, bit);
+                const int n = DigitCount(positions[line]);
+                if (n >= 2 && n <= size) lines[count++] = line;
+            }
+            const bool changed = ForEachChoice(count, size, [&](const int* chosen) {
+                unsigned crosses = 0, bases = 0;
+                for (int i = 0; i < size; ++i) crosses |= positions[lines[chosen[i]]], bases |= 1u << lines[chosen[i]];
+                if (DigitCount(crosses) != size) return false;
+                bool eliminated = false;
+                // Position i of a row is column i and vice versa, so the base lines are the
+                // positions to keep in each cross line.
+                for (int cross = 0; cross < 9; ++cross)
+                    if (crosses >> cross & 1) eliminated |= EliminateInUnit(g, crossFirst + cross, bases, bit);
+                return eliminated;
+            });
+            if (changed) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+CandidateGrid StartCandidates(const Grid& puzzle) {
+    CandidateGrid g;
+    g.emptyCount = CellCount;
+    for (DigitMask& c : g.candidates) c = AllDigits;
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (puzzle[cell]) PlaceDigit(g, cell, puzzle[cell]);
+    return g;
+}
+
+void PlaceDigit(CandidateGrid& g, int cell, int digit) {
+    g.digits[cell] = static_cast<uint8_t>(digit);
+    g.candidates[cell] = 0;
+    --g.emptyCount;
+    for (int peer : Tables.peers[cell]) g.candidates[peer] &= ~DigitBit(digit);
+}
+
+bool ApplyNakedSingle(CandidateGrid& g) {
+    bool placed = false;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (g.candidates[cell] && DigitCount(g.candidates[cell]) == 1) {
+            PlaceDigit(g, cell, LowestDigit(g.candidates[cell]));
+            placed = true;
+        }
+    }
+    return placed;
+}
+
+bool ApplyHiddenSingle(CandidateGrid& g) {
+    bool placed = false;
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        DigitMask once = 0, twice = 0;
+        for (int cell : Tables.units[unit]) {
+            twice |= once & g.candidates[cell];
+            once |= g.candidates[cell];
+        }
+        for (DigitMask singles = once & ~twice; singles; singles &= singles - 1) {
+            const DigitMask bit = singles & -singles;
+            for (int cell : Tables.units[unit]) {
+                // An earlier placement of this sweep may have taken the digit already.
+                if (g.candidates[cell] & bit) {
+                    PlaceDigit(g, cell, LowestDigit(bit));
+                    placed = true;
+                    break;
+                }
+            }
+        }
+    }
+    return placed;
+}
+
+bool ApplyPointingBoxLine(CandidateGrid& g) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        const DigitMask bit = DigitBit(digit);
+        for (int box = 0; box < 9; ++box) {
+            // Pointing: the digit's cells in a box all lie in one row or one column.
+            const int boxUnit = 18 + box;
+            const unsigned positions = PositionsOf(g, boxUnit, bit);
+            if (!positions) continue;
+            const int first = Tables.units[boxUnit][__builtin_ctz(positions)];
+            bool sameRow = true, sameColumn = true;
+            for (int i = 0; i < 9; ++i) {
+                if (!(positions >> i & 1)) continue;
+                sameRow &= Tables.row[Tables.units[boxUnit][i]] == Tables.row[first];
+                sameColumn &= Tables.column[Tables.units[boxUnit][i]] == Tables.column[first];
+            }
+            for (int line : {sameRow ? Tables.row[first] : -1, sameColumn ? 9 + Tables.column[first] : -1}) {
+                if (line < 0) continue;
+                bool eliminated = false;
+                for (int cell : Tables.units[line])
+                    if (Tables.box[cell] != box) eliminated |= Eliminate(g, cell, bit);
+                if (eliminated) return true;
+            }
+        }
+        for (int line = 0; line < 18; ++line) {
+            // Box-line reduction: the digit's cells in a row or column all lie in one box.
+            const unsigned positions = PositionsOf(g, line, bit);
+            if (!positions) continue;
+            const int box = Tables.box[Tables.units[line][__builtin_ctz(positions)]];
+            bool sameBox = true;
+            for (int i = 0; i < 9; ++i)
+                if (positions >> i & 1) sameBox &= Tables.box[Tables.units[line][i]] == box;
+            if (!sameBox) continue;
+            bool eliminated = false;
+            for (int cell : Tables.units[18 + box]) {
+                const bool onLine = line < 9 ? Tables.row[cell] == line : Tables.column[cell] == line - 9;
+                if (!onLine) eliminated |= Eliminate(g, cell, bit);
+            }
+            if (eliminated) return true;
+        }
+    }
+    return false;
+}
+
+bool ApplyNakedPair(CandidateGrid& g) { return ApplyNakedSubset(g, 2); }
+bool ApplyHiddenPair(CandidateGrid& g) { return ApplyHiddenSubset(g, 2); }
+bool ApplyNakedTriple(CandidateGrid& g) { return ApplyNakedSubset(g, 3); }
+bool ApplyHiddenTriple(CandidateGrid& g) { return ApplyHiddenSubset(g, 3); }
+bool ApplyXWing(CandidateGrid& g) { return ApplyFish(g, 2); }
+bool ApplySwordfish(CandidateGrid& g) { return ApplyFish(g, 3); }
+
+bool ApplyXyWing(CandidateGrid& g) {
+    // A pivot {x,y} sees pincers {x,z} and {y,z}: whichever digit the pivot takes, one pincer
+    // is z, so z leaves every cell that sees both pincers.
+    for (int pivot = 0; pivot < CellCount; ++pivot) {
+        const DigitMask pivotDigits = g.candidates[pivot];
+        if (DigitCount(pivotDigits) != 2) continue;
+        for (int first : Tables.peers[pivot]) {
+            const DigitMask firstDigits = g.candidates[first];
+            if (DigitCount(firstDigits) != 2 || DigitCount(firstDigits & pivotDigits) != 1) continue;
+            const DigitMask z = firstDigits & ~pivotDigits;
+            const DigitMask secondDigits = (pivotDigits & ~firstDigits) | z;
+            for (int second : Tables.peers[pivot]) {
+                if (second == first || g.candidates[second] != secondDigits) continue;
+                bool eliminated = false;
+                for (int cell : Tables.peers[first])
+                    if (Tables.sees[cell][second]) eliminated |= Eliminate(g, cell, z);
+                if (eliminated) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ApplyXyzWing(CandidateGrid& g) {
+    // A pivot {x,y,z} sees pincers {x,z} and {y,z}: one of the three is z, so z leaves every
+    // cell that sees all three.
+    for (int pivot = 0; pivot < CellCount; ++pivot) {
+        const DigitMask pivotDigits = g.candidates[pivot];
+        if (DigitCount(pivotDigits) != 3) continue;
+        for (int first : Tables.peers[pivot]) {
+            const DigitMask firstDigits = g.candidates[first];
+            if (DigitCount(firstDigits) != 2 || (firstDigits & ~pivotDigits)) continue;
+            for (int second : Tables.peers[pivot]) {
+                const DigitMask secondDigits = g.candidates[second];
+                if (DigitCount(secondDigits) != 2 || (secondDigits & ~pivotDigits) || secondDigits == firstDigits)
+                    continue;
+                const DigitMask z = firstDigits & secondDigits;
+                bool eliminated = false;
+                for (int cell : Tables.peers[pivot])
+                    if (Tables.sees[cell][first] && Tables.sees[cell][second]) eliminated |= Eliminate(g, cell, z);
+                if (eliminated) return true;
+            }
+        }
+    }
+    return false;
+}
+
+int ApplySimplestStep(CandidateGrid& g, int hardest) {
+    static bool (*const techniques[])(CandidateGrid&) = {
+        nullptr,          ApplyNakedSingle,  ApplyHiddenSingle, ApplyPointingBoxLine,
+        ApplyNakedPair,   ApplyHiddenPair,   ApplyNakedTriple,  ApplyHiddenTriple,
+        ApplyXWing,       ApplySwordfish,    ApplyXyWing,       ApplyXyzWing};
+    for (int code = NakedSingle; code <= hardest; ++code)
+        if (techniques[code](g)) return code;
+    return 0;
+}
+
+int GradePuzzle(const Grid& puzzle, int hardest) {
+    CandidateGrid g = StartCandidates(puzzle);
+    int code = NakedSingle;  // a full grid needs nothing, and nothing is naked singles
+    while (g.emptyCount > 0) {
+        const int used = ApplySimplestStep(g, hardest);
+        if (used == 0) return 0;
+        code = std::max(code, used);
+    }
+    return code;
+}

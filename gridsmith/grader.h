@@ -1,0 +1,46 @@
+// The logical grader: a grid of candidates and the 11 techniques that gridsmith knows, one
+// function each, applied simplest first. A puzzle's code is the hardest technique needed.
+#pragma once
+
+#include "gridsmith/grid.h"
+
+// Technique codes, as the library file stores them.
+enum TechniqueCode {
+    NakedSingle = 1, HiddenSingle, PointingBoxLine, NakedPair, HiddenPair, NakedTriple,
+    HiddenTriple, XWing, Swordfish, XyWing, XyzWing,
+};
+constexpr int HardestTechnique = XyzWing;
+
+struct CandidateGrid {
+    Grid digits{};                       // placed digits, the givens included; 0 = empty
+    DigitMask candidates[CellCount] = {};  // an empty cell's candidates; 0 for a filled cell
+    int emptyCount = 0;
+};
+
+// Candidates from the givens of a puzzle whose givens do not clash.
+CandidateGrid StartCandidates(const Grid& puzzle);
+// Places digit in an empty cell and removes it from the candidates of the cell's peers.
+void PlaceDigit(CandidateGrid& grid, int cell, int digit);
+
+// Each technique makes one step, one pattern's placements or eliminations, and says whether
+// it changed anything; it does nothing and gives false where it does not apply. The singles
+// place every single they find in one sweep.
+bool ApplyNakedSingle(CandidateGrid& grid);
+bool ApplyHiddenSingle(CandidateGrid& grid);
+bool ApplyPointingBoxLine(CandidateGrid& grid);  // both directions: box to line and line to box
+bool ApplyNakedPair(CandidateGrid& grid);    // eliminates in every unit that holds the pair
+bool ApplyHiddenPair(CandidateGrid& grid);
+bool ApplyNakedTriple(CandidateGrid& grid);  // eliminates in every unit that holds the triple
+bool ApplyHiddenTriple(CandidateGrid& grid);
+bool ApplyXWing(CandidateGrid& grid);      // rows as base and columns as base
+bool ApplySwordfish(CandidateGrid& grid);  // rows as base and columns as base
+bool ApplyXyWing(CandidateGrid& grid);
+bool ApplyXyzWing(CandidateGrid& grid);
+
+// Runs the techniques 1..hardest in order and stops at the first that changes something; gives
+// its code, or 0 when none applies.
+int ApplySimplestStep(CandidateGrid& grid, int hardest = HardestTechnique);
+
+// The smallest k ≤ hardest such that techniques 1..k solve the puzzle, or 0 when techniques
+// 1..hardest do not. The puzzle must have exactly one solution.
+int GradePuzzle(const Grid& puzzle, int hardest = HardestTechnique);

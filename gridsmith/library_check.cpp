@@ -1,0 +1,99 @@
+// Library file validation: reads the header, then the records in chunks, and stops at the
+// first fault.
+#include "gridsmith/library_check.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "gridsmith/generator.h"
+#include "gridsmith/grader.h"
+#include "gridsmith/solver.h"
+#include "gridsmith/system.h"
+#include "library/library_format.h"
+
+namespace {
+
+int64_t LittleEndian(const uint8_t* at, int width) {
+    uint64_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = value << 8 | at[i];
+    return static_cast<int64_t>(value);
+}
+
+std::string CheckHeader(const uint8_t* header, int64_t fileSize, int& level, int64_t& count) {
+    if (fileSize < LibraryHeaderSize) return "shorter than its header";
+    if (static_cast<int32_t>(LittleEndian(header + HeaderMagicOffset, 4)) != LibraryMagic) return "header: not a library file (wrong magic)";
+    if (header[HeaderVersionOffset] != LibraryVersion) return "header: version " + std::to_string(header[HeaderVersionOffset]) + ", expected 1";
+    level = header[HeaderLevelOffset];
+    if (level < LibraryFirstLevel || level > LibraryLastLevel) return "header: level " + std::to_string(level) + " is not 1..4";
+    const int64_t recordSize = static_cast<int16_t>(LittleEndian(header + HeaderRecordSizeOffset, 2));
+    if (recordSize != PuzzleRecordSize) return "header: record size " + std::to_string(recordSize) + ", expected 164";
+    count = static_cast<int32_t>(LittleEndian(header + HeaderRecordCountOffset, 4));
+    if (count <= 0) return "header: record count " + std::to_string(count) + " offers no puzzle";
+    const int64_t expected = RecordOffset(count);
+    if (fileSize != expected) {
+        return "header: " + std::to_string(count) + " records need " + std::to_string(expected) + " bytes, the file has " +
+               std::to_string(fileSize);
+    }
+    return "";
+}
+
+std::string CheckRecord(const uint8_t* record, int level, LibrarySummary& summary) {
+    Grid puzzle, solution;
+    int givens = 0;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        puzzle[cell] = record[RecordPuzzleOffset + cell];
+        solution[cell] = record[RecordSolutionOffset + cell];
+        if (puzzle[cell] > 9) return "puzzle digit " + std::to_string(puzzle[cell]) + " out of range";
+        if (solution[cell] < 1 || solution[cell] > 9) return "solution digit " + std::to_string(solution[cell]) + " out of range";
+        if (puzzle[cell] && puzzle[cell] != solution[cell]) return "cell " + std::to_string(cell + 1) + " differs from the solution";
+        givens += puzzle[cell] != 0;
+    }
+    if (!IsValidSolution(solution)) return "the solution is not a valid grid";
+    if (CountSolutions(puzzle, 2) != 1) return "the puzzle has more than one solution";
+    if (record[RecordGivenCountOffset] != givens) {
+        return "given count " + std::to_string(record[RecordGivenCountOffset]) + ", the puzzle has " + std::to_string(givens);
+    }
+    const int stored = record[RecordTechniqueOffset], code = GradePuzzle(puzzle);
+    if (stored != code) return "technique code " + std::to_string(stored) + ", the grader finds " + std::to_string(code);
+    const LevelRule& rule = RuleOf(level);
+    if (code < rule.lowestCode || code > rule.highestCode) {
+        return "technique code " + std::to_string(code) + " is outside the band of level " + std::to_string(level) + " (" +
+               std::to_string(rule.lowestCode) + "-" + std::to_string(rule.highestCode) + ")";
+    }
+    CountPuzzle(summary, givens, code);
+    return "";
+}
+
+}  // namespace
+
+LibraryCheck CheckLibraryFile(const std::string& path) {
+    LibraryCheck check;
+    std::FILE* file = OpenForReading(path);
+    if (!file) {
+        check.fault = "cannot be opened";
+        return check;
+    }
+    uint8_t header[LibraryHeaderSize] = {};
+    const int64_t size = FileSizeOf(file);
+    int64_t count = 0;
+    if (std::fread(header, 1, sizeof header, file) != sizeof header && size >= LibraryHeaderSize) {
+        check.fault = "cannot be read";
+    } else {
+        check.fault = CheckHeader(header, size, check.level, count);
+    }
+    constexpr int64_t Chunk = 1024;
+    std::vector<uint8_t> records(static_cast<size_t>(Chunk * PuzzleRecordSize));
+    for (int64_t first = 0; check.fault.empty() && first < count; first += Chunk) {
+        const int64_t n = std::min(Chunk, count - first);
+        if (std::fread(records.data(), PuzzleRecordSize, static_cast<size_t>(n), file) != static_cast<size_t>(n)) {
+            check.fault = "cannot be read";
+            break;
+        }
+        for (int64_t i = 0; i < n && check.fault.empty(); ++i) {
+            const std::string fault = CheckRecord(records.data() + i * PuzzleRecordSize, check.level, check.summary);
+            if (!fault.empty()) check.fault = "record " + std::to_string(first + i + 1) + ": " + fault;
+        }
+    }
+    std::fclose(file);
+    return check;
+}

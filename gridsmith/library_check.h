@@ -1,0 +1,19 @@
+// Validates a library file the way gridsmith writes it, record by record.
+#pragma once
+
+#include <string>
+
+#include "gridsmith/library_summary.h"
+
+struct LibraryCheck {
+    std::string fault;  // the first fault found, "" when the file is sound
+    int level = 0;      // the header's level, once the header passed
+    LibrarySummary summary;
+};
+
+// Checks, in order: the header; the record count against the file size; then each record:
+// digits in range, the puzzle consistent with its solution and the solution a valid grid,
+// exactly one solution, the stored given count, and the stored technique code equal to the
+// grader's and within the band of the header's level. A fault in a record names its 1-based
+// number.
+LibraryCheck CheckLibraryFile(const std::string& path);

@@ -1,0 +1,130 @@
+// The operating system on Linux and other POSIX systems.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "gridsmith/system.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) { interrupted = true; }
+
+std::string Describe(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+
+bool CreatePendingFile(const std::string& path, PendingFile& file, std::string& error) {
+    file.path = path;
+    // The process id keeps two runs apart; O_EXCL never takes over a file that exists.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.tempPath = path + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        const int fd = open(file.tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            file.handle = fd;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    error = Describe("cannot create a file in", FolderOf(path));
+    file.tempPath.clear();
+    return false;
+}
+
+bool WritePendingFile(PendingFile& file, const void* bytes, size_t size, std::string& error) {
+    const char* next = static_cast<const char*>(bytes);
+    while (size > 0) {
+        const ssize_t written = write(static_cast<int>(file.handle), next, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = ENOSPC;
+            error = Describe("cannot write", file.tempPath);
+            return false;
+        }
+        next += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool CommitPendingFile(PendingFile& file, std::string& error) {
+    const int fd = static_cast<int>(file.handle);
+    // The data must be on disk before the new name points at it, or a crash could leave a
+    // named but empty file.
+    if (fsync(fd) != 0) {
+        error = Describe("cannot flush", file.tempPath);
+    } else if (close(fd) != 0) {
+        file.handle = -1;
+        error = Describe("cannot close", file.tempPath);
+    } else {
+        file.handle = -1;
+        if (rename(file.tempPath.c_str(), file.path.c_str()) == 0) {
+            file.tempPath.clear();
+            // The rename itself lives in the folder: flush that too.
+            const int folder = open(FolderOf(file.path).c_str(), O_RDONLY | O_CLOEXEC);
+            if (folder >= 0) {
+                fsync(folder);
+                close(folder);
+            }
+            return true;
+        }
+        error = Describe("cannot replace", file.path);
+    }
+    DiscardPendingFile(file);
+    return false;
+}
+
+void DiscardPendingFile(PendingFile& file) {
+    if (file.handle >= 0) close(static_cast<int>(file.handle));
+    file.handle = -1;
+    if (!file.tempPath.empty()) unlink(file.tempPath.c_str());
+    file.tempPath.clear();
+}
+
+std::FILE* OpenForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+
+int64_t FileSizeOf(std::FILE* file) {
+    struct stat info;
+    return fstat(fileno(file), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string ExecutableFolder() {
+    char buffer[4096];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof buffer)) return "";
+    const std::string path(buffer, static_cast<size_t>(length));
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+
+void WatchForInterrupt() {
+    struct sigaction action = {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool InterruptRequested() { return interrupted; }

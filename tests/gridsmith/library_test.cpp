@@ -1,0 +1,296 @@
+// Library files as gridsmith writes them: read back by the player's own reader, the same
+// bytes whatever the thread count, caught by check when broken, and replaced atomically.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "gridsmith/command_line.h"
+#include "gridsmith/grade_lines.h"
+#include "gridsmith/grader.h"
+#include "gridsmith/library_check.h"
+#include "gridsmith/library_writer.h"
+#include "gridsmith/solver.h"
+#include "library/library_file.h"
+#include "tests/gridsmith/support.h"
+
+namespace {
+
+const char* const levelFiles[] = {"makkelijk.sdb", "gemiddeld.sdb", "moeilijk.sdb", "expert.sdb"};
+
+int Gridsmith(std::vector<std::string> arguments) { return RunGridsmith(arguments); }
+
+// A small library of every level, written once for the tests that only read it.
+const TempFolder& SharedLibrary() {
+    static const TempFolder folder;
+    static const int status = Gridsmith({"--out", folder.path, "--count", "12", "--seed", "99", "--quiet"});
+    EXPECT_EQ(status, 0);
+    return folder;
+}
+
+TEST(LibraryFiles, ThePlayersReaderReadsEveryRecord) {
+    const TempFolder& folder = SharedLibrary();
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(levelFiles[level - 1]);
+        tk::File* file = OpenPuzzleLibrary(folder.Path(levelFiles[level - 1]));
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(ReadRecordCount(file), 12);
+        const LevelRule& rule = RuleOf(level);
+        for (int index = 0; index < 12; ++index) {
+            PuzzleRecord record;
+            ASSERT_TRUE(ReadPuzzleRecord(file, index, record));
+            Grid puzzle, solution;
+            std::copy(RecordPuzzle(record), RecordPuzzle(record) + CellCount, puzzle.begin());
+            std::copy(RecordSolution(record), RecordSolution(record) + CellCount, solution.begin());
+            const int givens = static_cast<int>(CellCount - std::count(puzzle.begin(), puzzle.end(), 0));
+            EXPECT_EQ(RecordGivenCount(record), givens);
+            EXPECT_GE(givens, rule.fewestGivens);
+            EXPECT_LE(givens, rule.mostGivens);
+            EXPECT_GE(RecordHardestTechnique(record), rule.lowestCode);
+            EXPECT_LE(RecordHardestTechnique(record), rule.highestCode);
+            EXPECT_TRUE(IsValidSolution(solution));
+            for (int cell = 0; cell < CellCount; ++cell) EXPECT_TRUE(!puzzle[cell] || puzzle[cell] == solution[cell]) << cell;
+            if (index < 2) {
+                EXPECT_EQ(BacktrackingCount(puzzle, 2), 1) << "record " << index;
+            }
+        }
+        tk::CloseFile(file);
+        const LibraryCheck check = CheckLibraryFile(folder.Path(levelFiles[level - 1]));
+        EXPECT_EQ(check.fault, "");
+        EXPECT_EQ(check.level, level);
+        EXPECT_EQ(check.summary.count, 12);
+    }
+}
+
+TEST(LibraryFiles, SameSeedSameBytesWhateverTheThreads) {
+    const TempFolder one, two, other;
+    ASSERT_EQ(Gridsmith({"--out", one.path, "--count", "25", "--seed", "5", "--threads", "1", "--quiet", "--level", "4",
+                   "--level", "easy"}), 0);
+    ASSERT_EQ(Gridsmith({"--out", two.path, "--count", "25", "--seed", "5", "--threads", "2", "--quiet", "--level", "expert",
+                   "--level", "1"}), 0);
+    ASSERT_EQ(Gridsmith({"--out", other.path, "--count", "25", "--seed", "6", "--quiet", "--level", "1"}), 0);
+    EXPECT_EQ(one.Names(), (std::vector<std::string>{"expert.sdb", "makkelijk.sdb"}));
+    for (const char* name : {"expert.sdb", "makkelijk.sdb"}) {
+        EXPECT_EQ(ReadWholeFile(one.Path(name)).size(), static_cast<size_t>(RecordOffset(25))) << name;
+        EXPECT_EQ(ReadWholeFile(one.Path(name)), ReadWholeFile(two.Path(name))) << name;
+    }
+    EXPECT_NE(ReadWholeFile(one.Path("makkelijk.sdb")), ReadWholeFile(other.Path("makkelijk.sdb")));
+}
+
+TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
+    const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));
+    const int64_t second = RecordOffset(1);  // record 2
+    auto cellOf = [&](int64_t record, int64_t field, int wantGiven) {
+        for (int cell = 0;; ++cell)
+            if ((good[record + RecordPuzzleOffset + cell] != 0) == (wantGiven != 0)) return record + field + cell;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> breakIt;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"magic", [](auto& b) { b[0] = 'X'; }, "header: not a library file"},
+        {"version", [](auto& b) { b[HeaderVersionOffset] = 2; }, "header: version 2"},
+        {"level", [](auto& b) { b[HeaderLevelOffset] = 5; }, "header: level 5"},
+        {"record size", [](auto& b) { b[HeaderRecordSizeOffset] = 163; }, "header: record size 163"},
+        {"no records", [](auto& b) { b[HeaderRecordCountOffset] = 0; }, "header: record count 0"},
+        {"count beyond the file", [](auto& b) { b[HeaderRecordCountOffset] = 13; }, "header: 13 records need"},
+        {"a byte too many", [](auto& b) { b.push_back(0); }, "the file has"},
+        {"cut short", [](auto& b) { b.resize(10); }, "shorter than its header"},
+        {"puzzle digit", [&](auto& b) { b[cellOf(second, RecordPuzzleOffset, 0)] = 10; }, "record 2: puzzle digit 10"},
+        {"solution digit", [&](auto& b) { b[cellOf(second, RecordSolutionOffset, 0)] = 0; }, "record 2: solution digit 0"},
+        {"puzzle against solution",
+         [&](auto& b) {
+             const int64_t at = cellOf(second, RecordPuzzleOffset, 1);
+             b[at] = static_cast<uint8_t>(b[at] % 9 + 1);
+         },
+         "record 2: cell"},
+        {"solution not a grid",
+         [&](auto& b) {
+             // Two empty cells of the same row swap their solution digits.
+             const int64_t first = cellOf(second, 0, 0);
+             int64_t other = first + 1;
+             while (b[other] != 0) ++other;
+             std::swap(b[first + RecordSolutionOffset], b[other + RecordSolutionOffset]);
+         },
+         "record 2: the solution is not a valid grid"},
+        {"several solutions",
+         [&](auto& b) {
+             b[cellOf(second, RecordPuzzleOffset, 1)] = 0;
+             b[second + RecordGivenCountOffset]--;
+         },
+         "record 2: the puzzle has more than one solution"},
+        {"given count", [&](auto& b) { b[second + RecordGivenCountOffset]++; }, "record 2: given count"},
+        {"technique code", [&](auto& b) { b[second + RecordTechniqueOffset] = 4; }, "record 2: technique code 4, the grader finds 3"},
+        {"band of the level", [](auto& b) { b[HeaderLevelOffset] = 1; }, "record 1: technique code 3 is outside the band of level 1"},
+    };
+    const TempFolder folder;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<uint8_t> broken = good;
+        test.breakIt(broken);
+        WriteWholeFile(folder.Path("broken.sdb"), broken);
+        const std::string fault = CheckLibraryFile(folder.Path("broken.sdb")).fault;
+        EXPECT_EQ(fault.rfind(test.fault, 0) == 0 || fault.find(test.fault) != std::string::npos, true) << fault;
+    }
+    EXPECT_EQ(CheckLibraryFile(folder.Path("missing.sdb")).fault, "cannot be opened");
+    EXPECT_EQ(Gridsmith({"check", SharedLibrary().Path("expert.sdb"), folder.Path("broken.sdb")}), 1);
+    EXPECT_EQ(Gridsmith({"check", SharedLibrary().Path("expert.sdb")}), 0);
+}
+
+TEST(LibraryFiles, BadCommandLinesWriteNothing) {
+    const TempFolder folder;
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, 2},
+        {{"--count", "0"}, 2},
+        {{"--count", "2147483648"}, 2},
+        {{"--count", "-5"}, 2},
+        {{"--count", "12x"}, 2},
+        {{"--count"}, 2},
+        {{"--level", "5"}, 2},
+        {{"--level", "hardest"}, 2},
+        {{"--threads", "0"}, 2},
+        {{"--seed", "18446744073709551616"}, 2},
+        {{"--out", folder.Path("missing")}, 1},
+        {{"--out", folder.Path("missing/deeper")}, 1},
+        {{"check"}, 2},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> arguments = test.arguments;
+        if (std::find(arguments.begin(), arguments.end(), "--out") == arguments.end() && arguments[0] != "check")
+            arguments.insert(arguments.end(), {"--out", folder.path});
+        EXPECT_EQ(Gridsmith(arguments), test.status) << test.arguments[0] << " " << (test.arguments.size() > 1 ? test.arguments[1] : "");
+    }
+    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_EQ(Gridsmith({"--count=3", "--level=medium", "--out=" + folder.path, "--quiet"}), 0) << "options with =";
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"gemiddeld.sdb"});
+}
+
+TEST(LibraryFiles, GradePrintsCodesAndMarksBadLines) {
+    const std::string input =
+        "..7...69..6..14........3.1.....98......1....24.8...7..9......4.7.65.2....5.......\n"
+        "not a puzzle\n"
+        "0034678912672195348198342567859761423426853791713924856961537284287419635345286179\n"
+        "534678912672195348198342567859761423426853791713924856961537284287419635345286179\r\n"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000\n"
+        "554678912672195348198342567859761423426853791713924856961537284287419635345286179\n";
+    const TempFolder folder;
+    WriteWholeFile(folder.Path("in.txt"), std::vector<uint8_t>(input.begin(), input.end()));
+    std::FILE* in = std::fopen(folder.Path("in.txt").c_str(), "rb");
+    std::FILE* out = std::tmpfile();
+    std::FILE* errors = std::tmpfile();
+    EXPECT_FALSE(GradeLines(in, out, errors));
+    auto text = [](std::FILE* file) {
+        std::rewind(file);
+        std::string all;
+        for (int ch; (ch = std::fgetc(file)) != EOF;) all.push_back(static_cast<char>(ch));
+        std::fclose(file);
+        return all;
+    };
+    const Grid minimal = GridFromText(input);
+    EXPECT_EQ(text(out), std::to_string(GradePuzzle(minimal)) + "\nx\nx\n1\nx\nx\n");
+    EXPECT_EQ(text(errors),
+              "line 2: not a puzzle (81 characters of digits, '.' or '0' expected)\n"
+              "line 3: not a puzzle (81 characters of digits, '.' or '0' expected)\n"
+              "line 5: the puzzle has more than one solution\n"
+              "line 6: the puzzle has no solution\n");
+    std::fclose(in);
+    EXPECT_EQ(Gridsmith({"grade", folder.Path("missing.txt")}), 1);
+}
+
+// An unfinished library is dropped, and a failed replacement too: the old file stays as it
+// was and no temporary file is left.
+TEST(AtomicReplace, AnAbandonedOrFailedWriteLeavesTheOldFile) {
+    const TempFolder folder;
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    WriteWholeFile(folder.Path("expert.sdb"), old);
+    LibraryWriter writer;
+    std::string error;
+    ASSERT_TRUE(StartLibrary(writer, folder.Path("expert.sdb"), 4, 1000, error)) << error;
+    GeneratedPuzzle puzzle;
+    for (int i = 0; i < 500; ++i) ASSERT_TRUE(AddRecord(writer, puzzle, error)) << error;
+    EXPECT_EQ(folder.Names().size(), 2u) << "the temporary file sits beside the old one";
+    AbandonLibrary(writer);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"expert.sdb"});
+    EXPECT_EQ(ReadWholeFile(folder.Path("expert.sdb")), old);
+
+    // A folder in the way of the final name: the rename fails.
+    ASSERT_EQ(mkdir(folder.Path("makkelijk.sdb").c_str(), 0755), 0);
+    ASSERT_TRUE(StartLibrary(writer, folder.Path("makkelijk.sdb"), 1, 1, error));
+    ASSERT_TRUE(AddRecord(writer, puzzle, error));
+    EXPECT_FALSE(FinishLibrary(writer, error));
+    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"expert.sdb", "makkelijk.sdb"}));
+}
+
+// Runs the real program in a child process; before it runs, the child may get a file size
+// limit, and the parent may interrupt it once its temporary file appears. Gives the raw
+// wait status.
+int RunChild(const TempFolder& folder, std::vector<std::string> arguments, rlim_t fileSizeLimit, bool interrupt) {
+    arguments.insert(arguments.begin(), GRIDSMITH_PROGRAM);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (fileSizeLimit) {
+            signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails like a full disk
+            const rlimit limit = {fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (interrupt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (folder.Names().size() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it write for a while
+        kill(child, SIGINT);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+// Ctrl+C, and a write that fails midway as on a full disk: the run fails, the old file stays
+// as it was and no temporary file is left.
+TEST(AtomicReplace, AnInterruptedOrFailedRunLeavesTheOldFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        rlim_t fileSizeLimit;
+        bool interrupt;
+        int status;
+    };
+    const Case cases[] = {
+        {"interrupted", {"--level", "easy", "--count", "2000000000"}, 0, true, 130},
+        {"full disk", {"--level", "1", "--count", "3000"}, 100000, false, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TempFolder folder;
+        const std::vector<uint8_t> old = {'o', 'l', 'd'};
+        WriteWholeFile(folder.Path("makkelijk.sdb"), old);
+        std::vector<std::string> arguments = test.arguments;
+        arguments.insert(arguments.end(), {"--out", folder.path, "--quiet"});
+        const int status = RunChild(folder, arguments, test.fileSizeLimit, test.interrupt);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), test.status);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"makkelijk.sdb"});
+        EXPECT_EQ(ReadWholeFile(folder.Path("makkelijk.sdb")), old);
+    }
+}
+
+}  // namespace

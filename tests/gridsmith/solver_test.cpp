@@ -1,0 +1,97 @@
+// The exact solver against known grids, and every step of the grader against the solution
+// over thousands of generated puzzles, whose uniqueness an independent solver confirms.
+#include <gtest/gtest.h>
+
+#include "gridsmith/generator.h"
+#include "gridsmith/grader.h"
+#include "gridsmith/solver.h"
+#include "tests/gridsmith/support.h"
+
+namespace {
+
+const char* const solvedText = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const char* const minimalText = "..7...69..6..14........3.1.....98......1....24.8...7..9......4.7.65.2....5.......";
+
+TEST(Solver, CountsUpToItsLimit) {
+    struct Case {
+        const char* name;
+        std::string puzzle;
+        int limit, count;
+    };
+    std::string clash = solvedText;
+    clash[1] = '5';  // two 5s in the first row
+    std::string twoWays = solvedText;
+    // Rows 0 and 3 hold 6 and 7 crosswise in columns 3 and 4, within two boxes: emptied, the
+    // rectangle can flip.
+    for (int cell : {3, 4, 30, 31}) twoWays[cell] = '.';
+    const Case cases[] = {
+        {"full grid", solvedText, 2, 1},
+        {"minimal puzzle", minimalText, 2, 1},
+        {"empty grid, limit 2", std::string(81, '.'), 2, 2},
+        {"empty grid, limit 5", std::string(81, '.'), 5, 5},
+        {"clashing givens", clash, 2, 0},
+        {"an emptied rectangle", twoWays, 5, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Grid puzzle = GridFromText(test.puzzle);
+        EXPECT_EQ(CountSolutions(puzzle, test.limit), test.count);
+        EXPECT_EQ(BacktrackingCount(puzzle, test.limit), test.count) << "the independent solver disagrees";
+    }
+    Grid solution;
+    ASSERT_EQ(CountSolutions(GridFromText(minimalText), 1, &solution), 1);
+    EXPECT_TRUE(IsValidSolution(solution));
+}
+
+TEST(Solver, HasSolutionWithoutTellsWhetherAClueIsNeeded) {
+    const Grid solved = GridFromText(solvedText);
+    EXPECT_FALSE(HasSolutionWithout(solved, 0, 5)) << "one cell emptied from a full grid";
+    const Grid minimal = GridFromText(minimalText);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (!minimal[cell]) continue;
+        // In a minimal puzzle every clue is needed.
+        Grid without = minimal;
+        without[cell] = 0;
+        EXPECT_TRUE(HasSolutionWithout(minimal, cell, minimal[cell])) << cell;
+        EXPECT_EQ(BacktrackingCount(without, 2), 2) << cell;
+    }
+}
+
+TEST(Generator, FullGridsAreValidAndDiffer) {
+    Random random = RandomFor(1, 2, 3);
+    const Grid first = MakeFullGrid(random), second = MakeFullGrid(random);
+    EXPECT_TRUE(IsValidSolution(first));
+    EXPECT_TRUE(IsValidSolution(second));
+    EXPECT_NE(first, second);
+}
+
+// Every placement and elimination of the grader agrees with the puzzle's solution, over
+// thousands of minimal puzzles, whatever their code; every technique is seen at work.
+TEST(Grader, EveryStepAgreesWithTheSolution) {
+    constexpr int Puzzles = 2500;
+    int64_t steps[HardestTechnique + 1] = {};
+    for (int index = 0; index < Puzzles; ++index) {
+        Random random = RandomFor(2024, 0, static_cast<uint64_t>(index));
+        const Grid solution = MakeFullGrid(random);
+        Grid puzzle = solution;
+        uint8_t removed[CellCount];
+        DigPuzzle(puzzle, random, 0, removed);
+        if (index % 500 == 0) {
+            ASSERT_EQ(BacktrackingCount(puzzle, 2), 1) << "puzzle " << index;
+        }
+        CandidateGrid g = StartCandidates(puzzle);
+        while (g.emptyCount > 0) {
+            const int code = ApplySimplestStep(g);
+            if (code == 0) break;
+            ++steps[code];
+            for (int cell = 0; cell < CellCount; ++cell) {
+                const bool sound = g.digits[cell] ? g.digits[cell] == solution[cell]
+                                                  : (g.candidates[cell] & DigitBit(solution[cell])) != 0;
+                ASSERT_TRUE(sound) << "technique " << code << " went wrong at cell " << cell << " of puzzle " << index;
+            }
+        }
+    }
+    for (int code = NakedSingle; code <= HardestTechnique; ++code) EXPECT_GT(steps[code], 0) << "technique " << code;
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Test helpers for gridsmith.
+#include "tests/gridsmith/support.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+bool Fits(const Grid& grid, int cell, int digit) {
+    const int row = cell / 9, column = cell % 9, top = row / 3 * 3, left = column / 3 * 3;
+    for (int i = 0; i < 9; ++i) {
+        if (grid[row * 9 + i] == digit || grid[i * 9 + column] == digit) return false;
+        if (grid[(top + i / 3) * 9 + left + i % 3] == digit) return false;
+    }
+    return true;
+}
+
+void Backtrack(Grid& grid, int limit, int& found) {
+    const auto empty = std::find(grid.begin(), grid.end(), 0);
+    if (empty == grid.end()) {
+        ++found;
+        return;
+    }
+    const int cell = static_cast<int>(empty - grid.begin());
+    for (int digit = 1; digit <= 9 && found < limit; ++digit) {
+        if (!Fits(grid, cell, digit)) continue;
+        grid[cell] = static_cast<uint8_t>(digit);
+        Backtrack(grid, limit, found);
+        grid[cell] = 0;
+    }
+}
+
+}  // namespace
+
+int BacktrackingCount(Grid grid, int limit) {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int digit = grid[cell];
+        grid[cell] = 0;
+        if (digit && !Fits(grid, cell, digit)) return 0;
+        grid[cell] = static_cast<uint8_t>(digit);
+    }
+    int found = 0;
+    Backtrack(grid, limit, found);
+    return found;
+}
+
+Grid GridFromText(const std::string& text) {
+    Grid grid{};
+    for (int cell = 0; cell < CellCount; ++cell) grid[cell] = text[cell] == '.' ? 0 : static_cast<uint8_t>(text[cell] - '0');
+    return grid;
+}
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gridsmith-test-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+}
+
+TempFolder::~TempFolder() { std::filesystem::remove_all(path); }
+
+std::vector<std::string> TempFolder::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
