@@ -39,6 +39,7 @@ class Program:
     process: subprocess.Popen
     windows_path: str  # the folder as the program sees it, e.g. z:\...\runs\morvane-x1y2\ (lower case)
     log: object = None
+    owns_folder: bool = True  # the folder goes when the program is stopped
 
 
 @dataclasses.dataclass
@@ -217,16 +218,23 @@ def start_program(session, exe_name, dpi=96, libraries=None, folder_prefix=None,
     folder_prefix (default: the program's name), or from folder when given (the program owns
     it from then on and it is removed with the program). libraries maps a library file name to
     its records (library_writer.record_bytes); each file is written beside the copy."""
-    set_dpi(session, dpi)
     folder = folder or make_run_folder(session, folder_prefix or exe_name.split(".")[0] + "-")
     shutil.copy(os.path.join(session.build_dir, exe_name), folder)
     for file_name, records in (libraries or {}).items():
         library_writer.write_library(os.path.join(folder, file_name), records)
-    log = open(os.path.join(folder, "wine.log"), "wb")
-    process = subprocess.Popen(["wine", os.path.join(folder, exe_name)], cwd=folder, env=session.env,
-                               stdout=log, stderr=log)
+    return start_in_place(session, os.path.join(folder, exe_name), dpi, owns_folder=True)
+
+
+def start_in_place(session, exe_path, dpi=96, owns_folder=False):
+    """Starts the executable where it stands; its folder stays when it is stopped unless
+    owns_folder says otherwise."""
+    set_dpi(session, dpi)
+    folder, exe_name = os.path.split(exe_path)
+    log = tempfile.NamedTemporaryFile(prefix=exe_name + "-", suffix=".log", dir=os.path.join(session.work_dir, "runs"),
+                                      delete=False)
+    process = subprocess.Popen(["wine", exe_path], cwd=folder, env=session.env, stdout=log, stderr=log)
     windows_path = "z:" + folder.replace("/", "\\").lower() + "\\"
-    program = Program(exe_name, folder, process, windows_path, log)
+    program = Program(exe_name, folder, process, windows_path, log, owns_folder)
     session.programs.append(program)
     return program
 
@@ -239,7 +247,8 @@ def stop_program(session, program):
         program.process.wait()
     wait_until(f"the windows of {program.exe_name} to close", lambda: not program_windows(session, program))
     program.log.close()
-    shutil.rmtree(program.folder, ignore_errors=True)
+    if program.owns_folder:
+        shutil.rmtree(program.folder, ignore_errors=True)
     session.programs.remove(program)
 
 
