@@ -50,6 +50,13 @@ void ClientToOuterRect(RECT& rect, DWORD style, int dpi) {
     AdjustWindowRectEx(&rect, style, FALSE, 0);
 }
 
+int SystemMetricForDpi(int metric, int dpi) {
+    static const auto metricsForDpi = User32Function<decltype(&::GetSystemMetricsForDpi)>("GetSystemMetricsForDpi");
+    if (metricsForDpi) return metricsForDpi(metric, static_cast<UINT>(dpi));
+    // Without the per-DPI call the metrics come at the system DPI.
+    return MulDiv(GetSystemMetrics(metric), dpi, SystemDpi());
+}
+
 bool MessageFontForDpi(int dpi, LOGFONTW& font) {
     static const auto parametersForDpi =
         User32Function<decltype(&::SystemParametersInfoForDpi)>("SystemParametersInfoForDpi");

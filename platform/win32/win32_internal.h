@@ -25,6 +25,7 @@ struct Window {
     std::vector<ACCEL> shortcuts;
     HACCEL shortcutTable = nullptr;
     HWND lastFocus = nullptr;          // the child that had the focus when the window lost it
+    HICON bigIcon = nullptr, smallIcon = nullptr;  // the program's icon at the window's DPI, if shown
 };
 
 struct Control {
@@ -86,6 +87,8 @@ int SystemDpi();
 int DpiOfWindow(HWND handle);
 // Grows a client rectangle to the outer rectangle of a window with this style.
 void ClientToOuterRect(RECT& rect, DWORD style, int dpi);
+// A system metric (a size in pixels) at the given DPI.
+int SystemMetricForDpi(int metric, int dpi);
 // The system's message font at the given DPI; false when the system gives none.
 bool MessageFontForDpi(int dpi, LOGFONTW& font);
 
@@ -105,6 +108,9 @@ void RescaleWindow(Window* window, int dpi, const RECT* suggested);
 // windows.cpp
 // The window's outer size for its logical client size at its DPI.
 SIZE OuterSize(const Window* window);
+// Shows the executable's icon (group 1) in the window's title bar and task bar entry, at the
+// sizes for the window's DPI.
+void SetProgramIcon(Window* window);
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 const std::vector<Window*>& OpenWindows();
 Window* FindOpenWindow(HWND handle);

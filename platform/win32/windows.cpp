@@ -98,17 +98,7 @@ void SetBackground(Window* window, const WindowSettings& settings) {
     }
 }
 
-void SetProgramIcon(HWND handle) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    HICON largeIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    if (!largeIcon) return;
-    // The title bar's small icon from its own image in the group, not the large one shrunk.
-    HICON smallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                                    LR_SHARED));
-    SendMessageW(handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
-    SendMessageW(handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon ? smallIcon : largeIcon));
-}
+
 
 // Outer top-left corner: centred on the owner, or the logical position.
 POINT OuterPosition(const WindowSettings& settings, SIZE outer, int dpi) {
@@ -129,6 +119,8 @@ Window* FirstOwnedBy(const Window* owner) {
 
 void ReleaseWindow(Window* window) {
     for (Control* control : window->controls) ReleaseControl(control);
+    if (window->bigIcon) DestroyIcon(window->bigIcon);
+    if (window->smallIcon) DestroyIcon(window->smallIcon);
     if (window->shortcutTable) DestroyAcceleratorTable(window->shortcutTable);
     if (window->ownsBackgroundBrush) DeleteObject(window->backgroundBrush);
     delete window;
@@ -144,6 +136,28 @@ SIZE OuterSize(const Window* window) {
     RECT outer{0, 0, ScaleToDpi(window->clientWidth, window->dpi), ScaleToDpi(window->clientHeight, window->dpi)};
     ClientToOuterRect(outer, static_cast<DWORD>(GetWindowLongPtrW(window->handle, GWL_STYLE)), window->dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void SetProgramIcon(Window* window) {
+    // Each from the image of its own size in the program's icon group, not one shrunk from
+    // another, at the window's DPI; the icons of the DPI before are given up.
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    auto load = [instance, window](int metric) {
+        int size = SystemMetricForDpi(metric, window->dpi);
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+    };
+    HICON big = load(SM_CXICON), small = load(SM_CXSMICON);
+    if (!big || !small) {
+        if (big) DestroyIcon(big);
+        if (small) DestroyIcon(small);
+        return;
+    }
+    SendMessageW(window->handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(window->handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    if (window->bigIcon) DestroyIcon(window->bigIcon);
+    if (window->smallIcon) DestroyIcon(window->smallIcon);
+    window->bigIcon = big;
+    window->smallIcon = small;
 }
 
 Window* FindOpenWindow(HWND handle) {
@@ -172,7 +186,7 @@ Window* OpenWindow(const WindowSettings& settings) {
     window->clientHeight = settings.clientHeight;
     SetBackground(window, settings);
     SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-    if (settings.programIcon) SetProgramIcon(handle);
+    if (settings.programIcon) SetProgramIcon(window);
 
     SIZE outer = OuterSize(window);
     POINT position = OuterPosition(settings, outer, window->dpi);

@@ -96,10 +96,10 @@ def close_about(session, program, main, about, way):
     if way == "button":
         harness.click(session, *harness.control_centre(about["controls"][-1]))
     elif way == "close box":
-        harness.click(session, *close_box_position(about))
+        harness.click(session, *window_scenarios.close_box_position(about))
     elif way == "system menu":
         # The icon at the title bar's left end opens the system menu; C chooses its Close.
-        harness.click(session, *system_menu_position(about))
+        harness.click(session, *window_scenarios.system_menu_position(about))
         harness.wait_until("the system menu", lambda: harness.menu_open(session))
         harness.press_keys(session, "c")
     else:
@@ -112,20 +112,6 @@ def close_about(session, program, main, about, way):
     assert shown["enabled"], f"the main window stays disabled after {way}"
     harness.wait_until(f"the board's focus after {way}",
                        lambda: harness.main_window(session, program)["focus"] == canvas)
-
-
-def system_menu_position(window):
-    left, top, _, _ = window["rect"]
-    border = window["client"][0] - left
-    caption = window["client"][1] - top - border
-    return left + border + caption // 2, top + border + caption // 2
-
-
-def close_box_position(window):
-    left, top, right, _ = window["rect"]
-    border = window["client"][0] - left
-    caption = window["client"][1] - top - border
-    return right - border - caption // 2, top + border + caption // 2
 
 
 def about_scenario(session, exe_name, dpi, closings):

@@ -59,12 +59,22 @@ def check_main_window(program, window, dpi):
     check_controls(window, TEXTS[program.exe_name], dpi)
 
 
-def close_box_position(window):
-    """The middle of the close box at the right end of the title bar that Wine draws."""
+def caption_button_position(window, at_left):
+    """The middle of the square at the left end (the system menu's icon) or the right end (the close
+    box) of the title bar that Wine draws."""
     left, top, right, _ = window["rect"]
     border = window["client"][0] - left
     caption = window["client"][1] - top - border
-    return right - border - caption // 2, top + border + caption // 2
+    x = left + border + caption // 2 if at_left else right - border - caption // 2
+    return x, top + border + caption // 2
+
+
+def close_box_position(window):
+    return caption_button_position(window, at_left=False)
+
+
+def system_menu_position(window):
+    return caption_button_position(window, at_left=True)
 
 
 def main_window_scenario(session, exe_name, dpi, close_with):
