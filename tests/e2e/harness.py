@@ -81,7 +81,7 @@ def eventually(check, timeout=20.0, interval=0.1):
 
 def start_session(build_dir):
     build_dir = os.path.abspath(build_dir)
-    for name in ("morvane.exe", "sudoku.exe", "inspect.exe"):
+    for name in ("morvane.exe", "sudoku.exe", "inspect.exe", "bare_window.exe"):
         if not os.path.isfile(os.path.join(build_dir, name)):
             raise RuntimeError(f"{name} is missing in {build_dir}: build the windows preset first")
     session = Session(build_dir=build_dir, work_dir=os.path.join(build_dir, "e2e"))
@@ -207,11 +207,21 @@ def start_program(session, exe_name, dpi=96, libraries=None, folder_prefix=None)
     folder_prefix (default: the program's name). libraries maps a library file name to its
     records (library_writer.record_bytes); each file is written beside the copy."""
     set_dpi(session, dpi)
+    return launch_program(session, exe_name, program_folder(session, exe_name, libraries, folder_prefix))
+
+
+def program_folder(session, exe_name, libraries=None, folder_prefix=None):
+    """A fresh folder with a copy of exe_name and the given library files, as start_program
+    makes it; launch_program starts the copy there (again, once the last start is stopped)."""
     prefix = folder_prefix or exe_name.split(".")[0] + "-"
     folder = tempfile.mkdtemp(prefix=prefix, dir=os.path.join(session.work_dir, "runs"))
     shutil.copy(os.path.join(session.build_dir, exe_name), folder)
     for file_name, records in (libraries or {}).items():
         library_writer.write_library(os.path.join(folder, file_name), records)
+    return folder
+
+
+def launch_program(session, exe_name, folder):
     log = open(os.path.join(folder, "wine.log"), "wb")
     process = subprocess.Popen(["wine", os.path.join(folder, exe_name)], cwd=folder, env=session.env,
                                stdout=log, stderr=log)
@@ -221,15 +231,16 @@ def start_program(session, exe_name, dpi=96, libraries=None, folder_prefix=None)
     return program
 
 
-def stop_program(session, program):
+def stop_program(session, program, keep_folder=False):
     """Ends the program if it still runs (only this process), waits for its windows to go and
-    removes its folder."""
+    removes its folder unless keep_folder."""
     if program.process.poll() is None:
         program.process.send_signal(signal.SIGKILL)
         program.process.wait()
     wait_until(f"the windows of {program.exe_name} to close", lambda: not program_windows(session, program))
     program.log.close()
-    shutil.rmtree(program.folder, ignore_errors=True)
+    if not keep_folder:
+        shutil.rmtree(program.folder, ignore_errors=True)
     session.programs.remove(program)
 
 
