@@ -1,6 +1,6 @@
 """Start-up benchmark: how long each player takes under Wine from its process start to its first
 puzzle in the window title, against bare_window.exe, a Win32 program that only opens a window.
-python3 tests/bench/startup_bench.py [--build-dir build/windows] [--pairs 15]"""
+python3 tests/bench/startup_bench.py [--build-dir build/windows] [--pairs 15] [--cpu N]"""
 import argparse
 import os
 import shutil
@@ -93,15 +93,21 @@ def main():
     parser.add_argument("--build-dir", default=os.path.join(HERE, "..", "..", "build", "windows"),
                         help="the folder of the windows preset's programs")
     parser.add_argument("--pairs", type=int, default=15, help="measured pairs of starts per player (default 15)")
+    parser.add_argument("--cpu", type=int, default=max(os.sched_getaffinity(0)),
+                        help="the processor that the X server, Wine and the programs share (default: the last)")
     args = parser.parse_args()
     if args.pairs < 1:
         parser.error("--pairs must be at least 1")
+    # On one processor the messages between a program, wineserver and the X server take no
+    # wake-up of an idle processor, which on a virtual machine costs up to 200 ms at random.
+    os.sched_setaffinity(0, {args.cpu})
     session = harness.start_session(args.build_dir)
     try:
         results = measure(session, args.pairs)
     finally:
         harness.end_session(session)
     print(report(results, args.pairs))
+    print(f"(the X server, Wine and the programs all ran on processor {args.cpu})")
     return 0
 
 
