@@ -73,6 +73,7 @@ struct Drawing {
 
 // Window class names of our own.
 constexpr const wchar_t* TopLevelClassName = L"TkTopLevel";
+constexpr const wchar_t* IconTopLevelClassName = L"TkTopLevelIcon";  // with the program's icon
 constexpr const wchar_t* CanvasClassName = L"TkCanvas";
 constexpr const wchar_t* ImageViewClassName = L"TkImageView";
 

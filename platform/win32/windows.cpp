@@ -98,18 +98,6 @@ void SetBackground(Window* window, const WindowSettings& settings) {
     }
 }
 
-void SetProgramIcon(HWND handle) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    HICON largeIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    if (!largeIcon) return;
-    // The title bar's small icon from its own image in the group, not the large one shrunk.
-    HICON smallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                                    LR_SHARED));
-    SendMessageW(handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
-    SendMessageW(handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon ? smallIcon : largeIcon));
-}
-
 SIZE OuterSizeFor(int clientWidth, int clientHeight, DWORD style, int dpi) {
     RECT outer{0, 0, ScaleToDpi(clientWidth, dpi), ScaleToDpi(clientHeight, dpi)};
     ClientToOuterRect(outer, style, dpi);
@@ -165,9 +153,10 @@ Window* OpenWindow(const WindowSettings& settings) {
     const int systemDpi = SystemDpi();
     const SIZE created = OuterSizeFor(settings.clientWidth, settings.clientHeight, style, systemDpi);
     const POINT corner = OuterPosition(settings, created, systemDpi);
-    HWND handle = CreateWindowExW(0, TopLevelClassName, WideFromUtf8(settings.title).c_str(), style, corner.x,
-                                  corner.y, created.cx, created.cy, settings.owner ? settings.owner->handle : nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    const wchar_t* className = settings.programIcon ? IconTopLevelClassName : TopLevelClassName;
+    HWND handle = CreateWindowExW(0, className, WideFromUtf8(settings.title).c_str(), style, corner.x, corner.y,
+                                  created.cx, created.cy, settings.owner ? settings.owner->handle : nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
     if (!handle) return nullptr;
 
     Window* window = new Window;
@@ -178,7 +167,6 @@ Window* OpenWindow(const WindowSettings& settings) {
     window->clientHeight = settings.clientHeight;
     SetBackground(window, settings);
     SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-    if (settings.programIcon) SetProgramIcon(handle);
 
     // Placed again only where that guess was wrong: a move costs a round of messages.
     const SIZE outer = OuterSize(window);
