@@ -1,5 +1,5 @@
-# The Windows programs: the Win32 backend, both interface languages, resources, and the
-# inspection tool that the end-to-end tests use.
+# The Windows programs: the Win32 backend, both interface languages, resources, the
+# inspection tool that the end-to-end tests use and the start-up benchmark's bare window.
 enable_language(RC)
 add_compile_options(-fno-exceptions)
 # The same sources give the same executables: no link time stamp, no build folder in the code.
@@ -26,6 +26,13 @@ endfunction()
 
 add_windows_program(morvane 0)
 add_windows_program(sudoku 1)
+
+# The start-up benchmark's yardstick, linked like the players.
+add_executable(bare_window WIN32 tests/bench/bare_window.cpp tests/bench/bare_window.rc)
+set_source_files_properties(tests/bench/bare_window.rc PROPERTIES OBJECT_DEPENDS
+    "${CMAKE_SOURCE_DIR}/resources/app.manifest")
+target_compile_definitions(bare_window PRIVATE UNICODE _UNICODE)
+target_link_options(bare_window PRIVATE -static -municode)
 
 add_executable(inspect tests/e2e/inspect/inspect.cpp)
 target_compile_definitions(inspect PRIVATE UNICODE _UNICODE)

@@ -6,7 +6,8 @@
 namespace tk {
 namespace {
 
-bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, UINT style) {
+bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, UINT style,
+                         bool programIcon = false) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = style;
@@ -14,6 +15,14 @@ bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name;
+    if (programIcon) {
+        // Icon group 1 of the executable. The title bar's small icon comes from its own image
+        // in the group, not the large one shrunk.
+        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+        windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                            GetSystemMetrics(SM_CXSMICON),
+                                                            GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    }
     // A second Initialize finds the class there already.
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
@@ -27,7 +36,11 @@ bool Initialize() {
     if (!InitCommonControlsEx(&controls)) return false;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     // The canvas takes double clicks as presses of their own.
+    // Top-level windows with the program's icon have a class of their own: a window that
+    // takes its icons from its class has them from the start, where setting them later
+    // (WM_SETICON) makes Wine convert both icons for the X server once more per icon set.
     return RegisterWindowClass(instance, TopLevelClassName, TopLevelProcedure, 0) &&
+           RegisterWindowClass(instance, IconTopLevelClassName, TopLevelProcedure, 0, true) &&
            RegisterWindowClass(instance, CanvasClassName, CanvasProcedure, CS_DBLCLKS) &&
            RegisterWindowClass(instance, ImageViewClassName, ImageViewProcedure, 0);
 }

@@ -37,7 +37,7 @@ void RescaleWindow(Window* window, int dpi, const RECT* suggested) {
                  target.bottom - target.top, SWP_NOZORDER | SWP_NOACTIVATE);
     FitClientArea(window);
     for (Control* control : window->controls) PlaceControl(control);
-    if (window->bigIcon) SetProgramIcon(window);
+    if (window->programIcon) SetProgramIcon(window);
     RedrawWindow(window->handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 
     Event event;

@@ -25,7 +25,8 @@ struct Window {
     std::vector<ACCEL> shortcuts;
     HACCEL shortcutTable = nullptr;
     HWND lastFocus = nullptr;          // the child that had the focus when the window lost it
-    HICON bigIcon = nullptr, smallIcon = nullptr;  // the program's icon at the window's DPI, if shown
+    bool programIcon = false;                      // shows the executable's icon
+    HICON bigIcon = nullptr, smallIcon = nullptr;  // that icon loaded for a DPI other than the system's
 };
 
 struct Control {
@@ -74,6 +75,7 @@ struct Drawing {
 
 // Window class names of our own.
 constexpr const wchar_t* TopLevelClassName = L"TkTopLevel";
+constexpr const wchar_t* IconTopLevelClassName = L"TkTopLevelIcon";  // with the program's icon
 constexpr const wchar_t* CanvasClassName = L"TkCanvas";
 constexpr const wchar_t* ImageViewClassName = L"TkImageView";
 

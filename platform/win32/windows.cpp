@@ -98,7 +98,11 @@ void SetBackground(Window* window, const WindowSettings& settings) {
     }
 }
 
-
+SIZE OuterSizeFor(int clientWidth, int clientHeight, DWORD style, int dpi) {
+    RECT outer{0, 0, ScaleToDpi(clientWidth, dpi), ScaleToDpi(clientHeight, dpi)};
+    ClientToOuterRect(outer, style, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
 
 // Outer top-left corner: centred on the owner, or the logical position.
 POINT OuterPosition(const WindowSettings& settings, SIZE outer, int dpi) {
@@ -133,9 +137,8 @@ const std::vector<Window*>& OpenWindows() {
 }
 
 SIZE OuterSize(const Window* window) {
-    RECT outer{0, 0, ScaleToDpi(window->clientWidth, window->dpi), ScaleToDpi(window->clientHeight, window->dpi)};
-    ClientToOuterRect(outer, static_cast<DWORD>(GetWindowLongPtrW(window->handle, GWL_STYLE)), window->dpi);
-    return {outer.right - outer.left, outer.bottom - outer.top};
+    return OuterSizeFor(window->clientWidth, window->clientHeight,
+                        static_cast<DWORD>(GetWindowLongPtrW(window->handle, GWL_STYLE)), window->dpi);
 }
 
 void SetProgramIcon(Window* window) {
@@ -169,13 +172,15 @@ Window* FindOpenWindow(HWND handle) {
 
 Window* OpenWindow(const WindowSettings& settings) {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | (settings.minimizeBox ? WS_MINIMIZEBOX : 0);
-    int systemDpi = SystemDpi();
-    // Created hidden near its final place, so that it lands on the right screen; its own
-    // DPI is known only once it exists.
-    HWND handle = CreateWindowExW(0, TopLevelClassName, WideFromUtf8(settings.title).c_str(), style,
-                                  ScaleToDpi(settings.left, systemDpi), ScaleToDpi(settings.top, systemDpi), 0, 0,
-                                  settings.owner ? settings.owner->handle : nullptr, nullptr, GetModuleHandleW(nullptr),
-                                  nullptr);
+    // Created hidden in its place and size at the system's DPI, where most windows land; its
+    // own DPI is known only once it exists.
+    const int systemDpi = SystemDpi();
+    const SIZE created = OuterSizeFor(settings.clientWidth, settings.clientHeight, style, systemDpi);
+    const POINT corner = OuterPosition(settings, created, systemDpi);
+    const wchar_t* className = settings.programIcon ? IconTopLevelClassName : TopLevelClassName;
+    HWND handle = CreateWindowExW(0, className, WideFromUtf8(settings.title).c_str(), style, corner.x, corner.y,
+                                  created.cx, created.cy, settings.owner ? settings.owner->handle : nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
     if (!handle) return nullptr;
 
     Window* window = new Window;
@@ -186,11 +191,16 @@ Window* OpenWindow(const WindowSettings& settings) {
     window->clientHeight = settings.clientHeight;
     SetBackground(window, settings);
     SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-    if (settings.programIcon) SetProgramIcon(window);
+    window->programIcon = settings.programIcon;
+    // The class gives the icon at the system's DPI; a window elsewhere loads its own sizes.
+    if (window->programIcon && window->dpi != systemDpi) SetProgramIcon(window);
 
-    SIZE outer = OuterSize(window);
-    POINT position = OuterPosition(settings, outer, window->dpi);
-    SetWindowPos(handle, nullptr, position.x, position.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Placed again only where that guess was wrong: a move costs a round of messages.
+    const SIZE outer = OuterSize(window);
+    if (window->dpi != systemDpi || outer.cx != created.cx || outer.cy != created.cy) {
+        POINT position = OuterPosition(settings, outer, window->dpi);
+        SetWindowPos(handle, nullptr, position.x, position.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     openWindows.push_back(window);
     ShowWindow(handle, SW_SHOW);

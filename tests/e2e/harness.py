@@ -87,7 +87,7 @@ def eventually(check, timeout=20.0, interval=0.1):
 
 def start_session(build_dir):
     build_dir = os.path.abspath(build_dir)
-    for name in ("morvane.exe", "sudoku.exe", "inspect.exe"):
+    for name in ("morvane.exe", "sudoku.exe", "inspect.exe", "bare_window.exe"):
         if not os.path.isfile(os.path.join(build_dir, name)):
             raise RuntimeError(f"{name} is missing in {build_dir}: build the windows preset first")
     session = Session(build_dir=build_dir, work_dir=os.path.join(build_dir, "e2e"))
@@ -219,10 +219,16 @@ def start_program(session, exe_name, dpi=96, libraries=None, folder_prefix=None,
     it from then on and it is removed with the program). libraries maps a library file name to
     its records (library_writer.record_bytes); each file is written beside the copy."""
     folder = folder or make_run_folder(session, folder_prefix or exe_name.split(".")[0] + "-")
+    install_copy(session, exe_name, folder, libraries)
+    return start_in_place(session, os.path.join(folder, exe_name), dpi, owns_folder=True)
+
+
+def install_copy(session, exe_name, folder, libraries=None):
+    """Copies exe_name into folder and writes the library files beside it; gives the copy's path."""
     shutil.copy(os.path.join(session.build_dir, exe_name), folder)
     for file_name, records in (libraries or {}).items():
         library_writer.write_library(os.path.join(folder, file_name), records)
-    return start_in_place(session, os.path.join(folder, exe_name), dpi, owns_folder=True)
+    return os.path.join(folder, exe_name)
 
 
 def start_in_place(session, exe_path, dpi=96, owns_folder=False):
@@ -241,7 +247,7 @@ def start_in_place(session, exe_path, dpi=96, owns_folder=False):
 
 def stop_program(session, program):
     """Ends the program if it still runs (only this process), waits for its windows to go and
-    removes its folder."""
+    removes its folder when the program owns it."""
     if program.process.poll() is None:
         program.process.send_signal(signal.SIGKILL)
         program.process.wait()

@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))  # library_writer
 
 import about_scenarios  # noqa: E402
+import bench_scenarios  # noqa: E402
 import board_scenarios  # noqa: E402
 import gridsmith_scenarios  # noqa: E402
 import harness  # noqa: E402
@@ -22,7 +23,7 @@ import resource_scenarios  # noqa: E402
 import window_scenarios  # noqa: E402
 
 SCENARIO_MODULES = [resource_scenarios, window_scenarios, board_scenarios, library_scenarios, play_scenarios,
-                    about_scenarios, gridsmith_scenarios, package_scenarios]
+                    about_scenarios, gridsmith_scenarios, package_scenarios, bench_scenarios]
 
 
 def failure_picture_path(session, name):
@@ -62,7 +63,8 @@ def run_scenario(session, name, scenario, arguments):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--build-dir", required=True, help="the folder with morvane.exe, sudoku.exe and inspect.exe")
+    parser.add_argument("--build-dir", required=True,
+                        help="the folder with morvane.exe, sudoku.exe, inspect.exe and bare_window.exe")
     parser.add_argument("-k", dest="pattern", help="run only the scenarios whose name contains this text")
     args = parser.parse_args()
 
