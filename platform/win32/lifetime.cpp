@@ -35,10 +35,10 @@ bool Initialize() {
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     if (!InitCommonControlsEx(&controls)) return false;
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    // The canvas takes double clicks as presses of their own.
     // Top-level windows with the program's icon have a class of their own: a window that
     // takes its icons from its class has them from the start, where setting them later
     // (WM_SETICON) makes Wine convert both icons for the X server once more per icon set.
+    // The canvas takes double clicks as presses of their own.
     return RegisterWindowClass(instance, TopLevelClassName, TopLevelProcedure, 0) &&
            RegisterWindowClass(instance, IconTopLevelClassName, TopLevelProcedure, 0, true) &&
            RegisterWindowClass(instance, CanvasClassName, CanvasProcedure, CS_DBLCLKS) &&
