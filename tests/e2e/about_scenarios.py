@@ -5,6 +5,7 @@ another resolution."""
 import json
 import os
 import re
+import time
 
 import board
 import harness
@@ -125,6 +126,9 @@ def about_scenario(session, exe_name, dpi, closings):
     play_scenarios.press_button(session, main, TEXTS[exe_name]["levels"][1])  # no Medium file: a warning if acted on
     harness.click(session, *board.cell_centre(game.view, (8, 8)))
     harness.type_text(session, "5")
+    time.sleep(0.3)  # time for any of that to act
+    still_open = [w for w in harness.program_windows(session, program) if w["owner"] == main["hwnd"]]
+    assert still_open, "a click on the picture, a label or the main window closed the About window"
     for number, way in enumerate(closings):
         if number:
             about = open_about(session, program, main)
