@@ -5,6 +5,8 @@ add_compile_options(-fno-exceptions)
 # The same sources give the same executables: no link time stamp, no build folder in the code.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
 add_link_options(-Wl,--no-insert-timestamp)
+# What ships carries no symbols: half the size.
+add_link_options($<$<NOT:$<CONFIG:Debug>>:-s>)
 
 file(GLOB WIN32_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
 list(FILTER WIN32_BACKEND_SOURCES EXCLUDE REGEX "/entry\\.cpp$")
