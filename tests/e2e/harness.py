@@ -284,8 +284,13 @@ def run_inspect(session, *arguments):
 
 
 def inspect(session, *arguments):
-    """What inspect.exe prints, as JSON."""
-    return json.loads(run_inspect(session, *arguments))
+    """What inspect.exe prints, as JSON. These are reads, so a run that fails is tried once more:
+    now and then a Wine process start ends with status 1 before the program has run."""
+    try:
+        output = run_inspect(session, *arguments)
+    except RuntimeError:
+        output = run_inspect(session, *arguments)
+    return json.loads(output)
 
 
 def list_windows(session):
