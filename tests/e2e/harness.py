@@ -285,7 +285,7 @@ def run_inspect(session, *arguments):
 
 def inspect(session, *arguments):
     """What inspect.exe prints, as JSON. These are reads, so a run that fails is tried once more:
-    now and then a Wine process start ends with status 1 before the program has run."""
+    once in many runs, inspect.exe under Wine ended with status 1 and printed nothing."""
     try:
         output = run_inspect(session, *arguments)
     except RuntimeError:
