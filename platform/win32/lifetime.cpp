@@ -16,12 +16,9 @@ bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name;
     if (programIcon) {
-        // Icon group 1 of the executable. The title bar's small icon comes from its own image
-        // in the group, not the large one shrunk.
-        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-        windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                            GetSystemMetrics(SM_CXSMICON),
-                                                            GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        // At the system's DPI; they live as long as the class, to the end of the process.
+        windowClass.hIcon = LoadProgramIcon(SM_CXICON, SystemDpi());
+        windowClass.hIconSm = LoadProgramIcon(SM_CXSMICON, SystemDpi());
     }
     // A second Initialize finds the class there already.
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;

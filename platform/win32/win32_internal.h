@@ -110,8 +110,11 @@ void RescaleWindow(Window* window, int dpi, const RECT* suggested);
 // windows.cpp
 // The window's outer size for its logical client size at its DPI.
 SIZE OuterSize(const Window* window);
-// Shows the executable's icon (group 1) in the window's title bar and task bar entry, at the
-// sizes for the window's DPI.
+// The executable's icon (group 1) at the size of a system metric (SM_CXICON, SM_CXSMICON) at
+// the given DPI; none when it cannot be loaded.
+HICON LoadProgramIcon(int sizeMetric, int dpi);
+// Shows the executable's icon in the window's title bar and task bar entry, at the sizes for
+// the window's DPI.
 void SetProgramIcon(Window* window);
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 const std::vector<Window*>& OpenWindows();

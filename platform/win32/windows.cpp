@@ -142,14 +142,8 @@ SIZE OuterSize(const Window* window) {
 }
 
 void SetProgramIcon(Window* window) {
-    // Each from the image of its own size in the program's icon group, not one shrunk from
-    // another, at the window's DPI; the icons of the DPI before are given up.
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    auto load = [instance, window](int metric) {
-        int size = SystemMetricForDpi(metric, window->dpi);
-        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
-    };
-    HICON big = load(SM_CXICON), small = load(SM_CXSMICON);
+    // At the window's DPI; the icons of the DPI before are given up.
+    HICON big = LoadProgramIcon(SM_CXICON, window->dpi), small = LoadProgramIcon(SM_CXSMICON, window->dpi);
     if (!big || !small) {
         if (big) DestroyIcon(big);
         if (small) DestroyIcon(small);
@@ -161,6 +155,12 @@ void SetProgramIcon(Window* window) {
     if (window->smallIcon) DestroyIcon(window->smallIcon);
     window->bigIcon = big;
     window->smallIcon = small;
+}
+
+HICON LoadProgramIcon(int sizeMetric, int dpi) {
+    // From the group's image of that size, not one shrunk from another.
+    int size = SystemMetricForDpi(sizeMetric, dpi);
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
 }
 
 Window* FindOpenWindow(HWND handle) {
