@@ -36,6 +36,9 @@ void NewPuzzle() {
         return;
     }
     if (load.outcome == PuzzleLoad::NoRecord) return;
+    // A new game starts without notes and with nothing to undo.
+    notes = Notes{};
+    history = History{};
     tk::SetWindowTitle(MainWindow, "Sudoku - " + LevelName(level) + " #" + std::to_string(load.index + 1));
     tk::SetControlText(InfoPanel, std::to_string(load.givenCount) + texts::InfoPanelMiddle +
                                       TechniqueName(load.hardestTechnique));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -65,8 +66,11 @@ int WindowDpi(const Window* window);
 
 // A drawable surface that keeps its last picture, repaints it by itself and can take
 // the keyboard focus. It raises MouseDown (every press of the left button, the second of
-// a double click included; the press also focuses it), Character (typed characters with
-// a code of 32 or more) and KeyDown (every press and auto-repeat, whatever modifiers).
+// a double click included; the press also focuses it), RightMouseDown (every press of the
+// right button; it focuses the canvas too), Character (typed characters with a code of 32
+// or more) and KeyDown (every press and auto-repeat, whatever modifiers, which it carries).
+// The system's own context-menu request that follows a right click, Shift+F10 or the
+// menu key is left to the program, which sees those as RightMouseDown and KeyDown.
 Control* AddCanvas(Window* window, Rect rect);
 // Automatic radio buttons: a click checks the clicked one and unchecks the rest of its
 // group. startsGroup opens a new group.
@@ -91,7 +95,7 @@ void FocusControl(Control* control);
 // canvas has a surface of its new size that shows its old picture stretched until the
 // program draws it again.
 enum class EventKind { Control, Menu, Close, Rescaled };
-enum class ControlEventType { Click, MouseDown, Character, KeyDown };
+enum class ControlEventType { Click, MouseDown, RightMouseDown, Character, KeyDown };
 
 // Windows virtual-key codes, which KeyDown events carry on every backend.
 namespace key {
@@ -103,21 +107,53 @@ constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Delete = 46;
+constexpr int Digit0 = 0x30;  // Digit0 + d: the digit d on the main keyboard
+constexpr int Y = 0x59;
+constexpr int Z = 0x5A;
+constexpr int Apps = 0x5D;     // the context-menu key
+constexpr int Numpad0 = 0x60;  // Numpad0 + d: the digit d on the keypad with Num Lock on
+constexpr int F10 = 0x79;
 }  // namespace key
+
+// The modifier keys held with a KeyDown, as bits.
+namespace modifier {
+constexpr int Shift = 1;
+constexpr int Control = 2;
+constexpr int Alt = 4;  // AltGr counts as Control with Alt, as Windows reports it
+}  // namespace modifier
 
 struct Event {
     EventKind kind = EventKind::Close;
     Window* window = nullptr;    // the top-level window the event belongs to
     Control* control = nullptr;  // Control: the control that raised it
     ControlEventType type = ControlEventType::Click;
-    int x = 0, y = 0;  // MouseDown: pointer in device pixels from the control's top-left
-    int code = 0;      // Character: UTF-16 code; KeyDown: virtual-key code; Menu: number
+    int x = 0, y = 0;   // MouseDown, RightMouseDown: pointer in device pixels from the control's top-left
+    int code = 0;       // Character: UTF-16 code; KeyDown: virtual-key code; Menu: number
+    int modifiers = 0;  // KeyDown: the modifier bits held
 };
 
 // Blocks until the next event of any window of the program.
 Event WaitEvent();
 // A keyboard shortcut of the window: the key raises a Menu event with the given number.
 void AddShortcut(Window* window, int virtualKey, int menuNumber);
+
+// ---- Popup menus -------------------------------------------------------------------
+
+struct MenuItem {
+    std::string text;      // an "&" marks the next character as the item's key; empty: a separator
+    int id = 0;            // what PopupMenu gives when the item is chosen (not 0)
+    std::string shortcut;  // shown at the right, e.g. "Ctrl+Z"
+    bool checked = false;
+    bool enabled = true;       // false: greyed out, cannot be chosen
+    bool startsColumn = false; // starts a new column, beside the items before it
+    std::vector<MenuItem> submenu;  // not empty: the item opens these instead of being chosen
+};
+
+// Shows a popup menu with its top-left corner at (x, y), device pixels from the control's
+// top-left, and waits, modal, until the player chooses an item or closes the menu. Gives the
+// chosen item's id, or 0 when the menu was closed without a choice (Escape, or a click
+// elsewhere, which the program then does not see).
+int PopupMenu(Control* control, int x, int y, const std::vector<MenuItem>& items);
 
 // ---- Drawing on a canvas -----------------------------------------------------------
 

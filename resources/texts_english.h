@@ -15,4 +15,11 @@ constexpr const char* InfoPanelMiddle = " given digits\nHardest technique:\n";
 constexpr const char* WrongCells = " cell(s) wrong, marked red.";
 constexpr const char* NoMistakes = "No mistakes found.";
 constexpr const char* Congratulation = "Congratulations, the puzzle is solved!";
+// The board's cell menu.
+constexpr const char* MenuClear = "Clear";
+constexpr const char* MenuNotes = "Notes";
+constexpr const char* MenuFillInAllNotes = "Fill in all notes";
+constexpr const char* MenuClearAllNotes = "Clear all notes";
+constexpr const char* MenuUndo = "Undo";
+constexpr const char* MenuRedo = "Redo";
 }  // namespace texts

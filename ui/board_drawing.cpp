@@ -10,8 +10,6 @@
 namespace {
 
 constexpr double CanvasUnits = 364.0;
-constexpr int CellUnits = 40;
-constexpr int BoardOrigin = 2;  // the cells start at logical 2
 
 constexpr tk::Color White{255, 255, 255};
 constexpr tk::Color SelectedCellColor{180, 220, 255};
@@ -22,6 +20,12 @@ constexpr tk::Color Black{0, 0, 0};
 constexpr tk::Color RevealedDigitColor{32, 128, 32};
 constexpr tk::Color PlayerDigitColor{0, 80, 192};
 constexpr tk::Color ThinLineColor{160, 160, 160};
+// Grey, so that a note never reads as a digit of the player's.
+constexpr tk::Color NoteColor{100, 100, 100};
+constexpr int NotePoints = 7;
+// Notes 1 2 3 on the cell's top row, 4 5 6 in the middle and 7 8 9 at the bottom, centred in
+// thirds of the cell's inside (the unit after the line that starts it up to its end).
+constexpr double NoteOffsets[3] = {7.5, 20.5, 33.5};
 
 tk::Color CellFill(int64_t cell, int64_t selectedRow, int64_t selectedColumn) {
     const int64_t r = RowOf(cell), c = ColumnOf(cell);
@@ -44,19 +48,37 @@ void Fill(tk::Drawing* drawing, int64_t left, int64_t top, int64_t width, int64_
                       static_cast<int>(height), color);
 }
 
+void DrawCentred(tk::Drawing* drawing, double centreX, double centreY, const std::string& text, tk::Color color) {
+    const double width = tk::TextWidth(drawing, text);
+    const double height = tk::TextHeight(drawing, text);
+    tk::DrawTextAt(drawing, centreX - width / 2, centreY - height / 2, text, color);
+}
+
+// Each note as a small digit at its place; the font goes back to the board's afterwards.
+void DrawNotes(tk::Drawing* drawing, int64_t x, int64_t y, NoteSet set) {
+    if (!NoteFont) NoteFont = tk::OpenFont("Segoe UI", NotePoints, false);
+    tk::UseFont(drawing, NoteFont);
+    for (int d = 1; d <= 9; ++d) {
+        if (!(set & NoteBit(d))) continue;
+        DrawCentred(drawing, static_cast<double>(ToPixels(x + NoteOffsets[(d - 1) % 3])),
+                    static_cast<double>(ToPixels(y + NoteOffsets[(d - 1) / 3])), std::to_string(d), NoteColor);
+    }
+    tk::UseFont(drawing, BoardFont);
+}
+
 void DrawCell(tk::Drawing* drawing, int64_t cell, int64_t selectedRow, int64_t selectedColumn) {
     const int64_t x = ColumnOf(cell) * CellUnits + BoardOrigin;
     const int64_t y = RowOf(cell) * CellUnits + BoardOrigin;
     // Each edge is converted by itself, so neighbouring fills tile without gaps at any scale.
     Fill(drawing, ToPixels(x), ToPixels(y), ToPixels(x + CellUnits) - ToPixels(x),
          ToPixels(y + CellUnits) - ToPixels(y), CellFill(cell, selectedRow, selectedColumn));
-    if (board.digit[cell] == 0) return;
-    const std::string text = std::to_string(board.digit[cell]);
-    const double width = tk::TextWidth(drawing, text);
-    const double height = tk::TextHeight(drawing, text);
-    const double centreX = static_cast<double>(ToPixels(x + CellUnits / 2));
-    const double centreY = static_cast<double>(ToPixels(y + CellUnits / 2));
-    tk::DrawTextAt(drawing, centreX - width / 2, centreY - height / 2, text, DigitColor(board.origin[cell]));
+    if (board.digit[cell] == 0) {
+        if (notes.cell[cell]) DrawNotes(drawing, x, y, notes.cell[cell]);
+        return;
+    }
+    DrawCentred(drawing, static_cast<double>(ToPixels(x + CellUnits / 2)),
+                static_cast<double>(ToPixels(y + CellUnits / 2)), std::to_string(board.digit[cell]),
+                DigitColor(board.origin[cell]));
 }
 
 void DrawGridLines(tk::Drawing* drawing) {

@@ -1,9 +1,13 @@
 // Board input: a press selects the cell under the pointer, digits are typed or cleared,
-// and the arrow keys move the selection, wrapping within its row or column.
+// and the arrow keys move the selection, wrapping within its row or column. Beside these,
+// Ctrl with a digit writes notes, Ctrl+Z and Ctrl+Y undo and redo, and a right click,
+// Shift+F10 or the menu key open the cell menu.
 #include "ui/board_input.h"
 
 #include <cmath>
 
+#include "ui/board_drawing.h"
+#include "ui/cell_menu.h"
 #include "ui/play_actions.h"
 #include "ui/screen.h"
 
@@ -16,12 +20,32 @@ void SelectCell(int64_t cell) {
 
 // The pointer in device pixels back to logical board units; exact halves go to the even
 // neighbour (the default rounding mode).
-int64_t ToBoardUnits(int pixels) { return static_cast<int64_t>(std::nearbyint(pixels / drawScale - 2.0)); }
+int64_t ToBoardUnits(int pixels) { return static_cast<int64_t>(std::nearbyint(pixels / drawScale - BoardOrigin)); }
+
+// The cell under the pointer; 0 outside the cells.
+int64_t CellUnder(int x, int y) {
+    const int64_t bx = ToBoardUnits(x), by = ToBoardUnits(y);
+    if (bx < 0 || bx >= 9 * CellUnits || by < 0 || by >= 9 * CellUnits) return 0;
+    return CellAt(by / CellUnits, bx / CellUnits);
+}
 
 void OnMouseDown(int x, int y) {
-    const int64_t bx = ToBoardUnits(x), by = ToBoardUnits(y);
-    if (bx < 0 || bx >= 360 || by < 0 || by >= 360) return;
-    SelectCell(CellAt(by / 40, bx / 40));
+    if (const int64_t cell = CellUnder(x, y)) SelectCell(cell);
+}
+
+// A right click selects like a left one, then opens the menu at the pointer.
+void OnRightMouseDown(int x, int y) {
+    const int64_t cell = CellUnder(x, y);
+    if (!cell) return;
+    SelectCell(cell);
+    ShowCellMenu(x, y);
+}
+
+// From the keyboard the menu opens at the selected cell's lower left corner.
+void ShowCellMenuAtSelection() {
+    const int64_t left = ColumnOf(board.selectedCell) * CellUnits + BoardOrigin;
+    const int64_t bottom = (RowOf(board.selectedCell) + 1) * CellUnits + BoardOrigin;
+    ShowCellMenu(static_cast<int>(ToPixels(left)), static_cast<int>(ToPixels(bottom)));
 }
 
 void OnCharacter(int code) {
@@ -29,7 +53,30 @@ void OnCharacter(int code) {
     else if (code == '0' || code == ' ') EnterDigitAndShow(0);
 }
 
-void OnKeyDown(int key) {
+// The digit of a digit key on the main keyboard or the keypad; -1 for any other key.
+int DigitOfKey(int key) {
+    if (key >= tk::key::Digit0 && key <= tk::key::Digit0 + 9) return key - tk::key::Digit0;
+    if (key >= tk::key::Numpad0 && key <= tk::key::Numpad0 + 9) return key - tk::key::Numpad0;
+    return -1;
+}
+
+// Keys that the board gives no other meaning. With Alt nothing happens: AltGr, which types
+// characters on many keyboards, arrives as Ctrl with Alt.
+void OnOtherKey(int key, int modifiers) {
+    if (key == tk::key::Apps || (key == tk::key::F10 && modifiers == tk::modifier::Shift)) {
+        ShowCellMenuAtSelection();
+        return;
+    }
+    if ((modifiers & tk::modifier::Alt) || !(modifiers & tk::modifier::Control)) return;
+    const bool shift = (modifiers & tk::modifier::Shift) != 0;
+    const int digit = DigitOfKey(key);
+    if (digit == 0) ClearCellNotesAndShow();
+    else if (digit > 0) ToggleNoteAndShow(digit);
+    else if (key == tk::key::Z && !shift) UndoAndShow();
+    else if (key == tk::key::Y || key == tk::key::Z) RedoAndShow();
+}
+
+void OnKeyDown(int key, int modifiers) {
     int64_t row = RowOf(board.selectedCell), column = ColumnOf(board.selectedCell);
     switch (key) {
         case tk::key::Left: column = (column + 8) % 9; break;
@@ -38,7 +85,7 @@ void OnKeyDown(int key) {
         case tk::key::Down: row = (row + 1) % 9; break;
         case tk::key::Delete:
         case tk::key::Backspace: EnterDigitAndShow(0); return;
-        default: return;
+        default: OnOtherKey(key, modifiers); return;
     }
     SelectCell(CellAt(row, column));
 }
@@ -48,8 +95,9 @@ void OnKeyDown(int key) {
 void OnBoardEvent(const tk::Event& event) {
     switch (event.type) {
         case tk::ControlEventType::MouseDown: OnMouseDown(event.x, event.y); break;
+        case tk::ControlEventType::RightMouseDown: OnRightMouseDown(event.x, event.y); break;
         case tk::ControlEventType::Character: OnCharacter(event.code); break;
-        case tk::ControlEventType::KeyDown: OnKeyDown(event.code); break;
+        case tk::ControlEventType::KeyDown: OnKeyDown(event.code, event.modifiers); break;
         default: break;
     }
 }

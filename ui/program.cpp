@@ -9,6 +9,8 @@ int RunProgram() {
     tk::Initialize();
     board = Board{};
     board.selectedCell = 1;
+    notes = Notes{};
+    history = History{};
     drawScale = 1.0;
     BoardFont = tk::OpenFont("Arial Black", 16, false);
     BuildMainWindow();

@@ -4,9 +4,13 @@
 #pragma once
 
 #include "core/board.h"
+#include "core/history.h"
+#include "core/notes.h"
 #include "platform/toolkit.h"
 
 extern Board board;
+extern Notes notes;      // the player's notes in the board's empty cells
+extern History history;  // the steps of this puzzle, for undo and redo
 extern double drawScale;  // device pixels per logical unit on the board canvas
 
 extern tk::Window* MainWindow;
@@ -19,6 +23,7 @@ extern tk::Control* ShowSolutionButton;
 extern tk::Control* InfoPanel;
 extern tk::Control* AboutButton;
 extern tk::Font* BoardFont;
+extern tk::Font* NoteFont;  // opened when the first note is drawn, so start-up does not wait for it
 
 // Repaints the whole board from the board state and sets drawScale; does nothing when
 // the canvas cannot be drawn on.

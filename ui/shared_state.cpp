@@ -2,6 +2,8 @@
 #include "ui/screen.h"
 
 Board board;
+Notes notes;
+History history;
 double drawScale = 1.0;
 
 tk::Window* MainWindow;
@@ -14,3 +16,4 @@ tk::Control* ShowSolutionButton;
 tk::Control* InfoPanel;
 tk::Control* AboutButton;
 tk::Font* BoardFont;
+tk::Font* NoteFont;

@@ -42,8 +42,10 @@ void QueueEvent(const tk::Event& event);
 // automatic radio button is.
 void QueueClick(tk::Control* control);
 void QueueMouseDown(tk::Control* canvas, int x, int y);
+void QueueRightMouseDown(tk::Control* canvas, int x, int y);
 void QueueCharacter(tk::Control* canvas, int code);
-void QueueKey(tk::Control* canvas, int virtualKey);
+// modifiers: tk::modifier bits held with the key.
+void QueueKey(tk::Control* canvas, int virtualKey, int modifiers = 0);
 void QueueClose(tk::Window* window);
 void QueueMenu(tk::Window* window, int number);
 // The window moves to a screen with this DPI: its DPI changes at once and a Rescaled
@@ -54,6 +56,20 @@ void OnMessage(void (*callback)());
 // Called each time WaitEvent is entered, before it takes an event (a test can look at a
 // modal window's screen then).
 void OnWaitEvent(void (*callback)());
+
+// ---- Popup menus -----------------------------------------------------------------------
+// Each PopupMenu takes the next of these ids as the player's choice; 0, or none left, closes
+// the menu without a choice. An id that names no enabled item of the menu or its submenus
+// cannot be chosen and closes it too.
+void SetMenuChoices(const std::vector<int>& ids);
+
+struct ShownMenu {
+    const tk::Control* control;
+    int x, y;
+    std::vector<tk::MenuItem> items;
+};
+// Every menu shown, in order.
+const std::vector<ShownMenu>& Menus();
 
 // ---- Inspecting ----------------------------------------------------------------------
 
@@ -119,7 +135,7 @@ std::vector<FontInfo> OpenFonts();
 int OpenImageCount();
 FontInfo FontOf(const tk::Font* font);
 
-// A running record of what the player would notice, in order: "draw", "message <text>",
+// A running record of what the player would notice, in order: "draw", "message <text>", "menu",
 // "focus <control text or kind>", "title <text>", "panel <text>", and for a window given
 // by its title "disable <title>", "enable <title>", "close <title>", "activate <title>".
 const std::vector<std::string>& Journal();

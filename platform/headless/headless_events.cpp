@@ -6,7 +6,8 @@ namespace headless {
 void QueueEvent(const tk::Event& event) { state().events.push_back(event); }
 void OnWaitEvent(void (*callback)()) { state().onWaitEvent = callback; }
 
-static void QueueControlEvent(tk::Control* control, tk::ControlEventType type, int x, int y, int code) {
+static void QueueControlEvent(tk::Control* control, tk::ControlEventType type, int x, int y, int code,
+                              int modifiers = 0) {
     tk::Event event;
     event.kind = tk::EventKind::Control;
     event.window = control ? control->window : nullptr;
@@ -15,6 +16,7 @@ static void QueueControlEvent(tk::Control* control, tk::ControlEventType type, i
     event.x = x;
     event.y = y;
     event.code = code;
+    event.modifiers = modifiers;
     QueueEvent(event);
 }
 
@@ -22,11 +24,14 @@ void QueueClick(tk::Control* control) { QueueControlEvent(control, tk::ControlEv
 void QueueMouseDown(tk::Control* canvas, int x, int y) {
     QueueControlEvent(canvas, tk::ControlEventType::MouseDown, x, y, 0);
 }
+void QueueRightMouseDown(tk::Control* canvas, int x, int y) {
+    QueueControlEvent(canvas, tk::ControlEventType::RightMouseDown, x, y, 0);
+}
 void QueueCharacter(tk::Control* canvas, int code) {
     QueueControlEvent(canvas, tk::ControlEventType::Character, 0, 0, code);
 }
-void QueueKey(tk::Control* canvas, int virtualKey) {
-    QueueControlEvent(canvas, tk::ControlEventType::KeyDown, 0, 0, virtualKey);
+void QueueKey(tk::Control* canvas, int virtualKey, int modifiers) {
+    QueueControlEvent(canvas, tk::ControlEventType::KeyDown, 0, 0, virtualKey, modifiers);
 }
 
 static void QueueWindowEvent(tk::Window* window, tk::EventKind kind, int code) {

@@ -62,6 +62,8 @@ struct State {
     std::vector<Message> messages;
     std::vector<std::string> journal;
     std::vector<int64_t> randomAnswers, randomRequests;
+    std::deque<int> menuChoices;
+    std::vector<ShownMenu> menus;
     const tk::Control* focus = nullptr;
     int dpi = 96;
     double textWidth = 10, textHeight = 20;

@@ -26,12 +26,22 @@ void Paint(HWND handle, const Control* canvas) {
     EndPaint(handle, &paint);
 }
 
-void RaiseEvent(Control* canvas, ControlEventType type, int code, int x = 0, int y = 0) {
+void RaiseEvent(Control* canvas, ControlEventType type, int code, int x = 0, int y = 0, int modifiers = 0) {
     Event event = ControlEvent(canvas, type);
     event.code = code;
     event.x = x;
     event.y = y;
+    event.modifiers = modifiers;
     QueueEvent(event);
+}
+
+// The modifiers as they stood when the key message was made (AltGr comes as Ctrl with Alt).
+int HeldModifiers() {
+    int held = 0;
+    if (GetKeyState(VK_SHIFT) < 0) held |= modifier::Shift;
+    if (GetKeyState(VK_CONTROL) < 0) held |= modifier::Control;
+    if (GetKeyState(VK_MENU) < 0) held |= modifier::Alt;
+    return held;
 }
 
 // The dialog manager (IsDialogMessageW) would keep arrows, typed characters, Return and
@@ -64,16 +74,29 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         SetFocus(handle);
         RaiseEvent(canvas, ControlEventType::MouseDown, 0, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        SetFocus(handle);
+        RaiseEvent(canvas, ControlEventType::RightMouseDown, 0, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_CONTEXTMENU:
+        // The program opens its menus from RightMouseDown and KeyDown; passed on, this request
+        // would reach the main window, which could show its system menu.
+        return 0;
     case WM_CHAR:
         if (wParam >= 32) RaiseEvent(canvas, ControlEventType::Character, static_cast<int>(wParam));
         return 0;
     case WM_KEYDOWN:
-        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam));
+        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam), 0, 0, HeldModifiers());
         return 0;
-    case WM_SYSKEYDOWN:
-        // Keys pressed with Alt count too; DefWindowProc still turns Alt+F4 into a close.
-        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam));
+    case WM_SYSKEYDOWN: {
+        // Keys pressed with Alt, and F10, count too; DefWindowProc still turns Alt+F4 into a
+        // close and F10 into the window's menu, but not Shift+F10, which the program may use.
+        const int held = HeldModifiers();
+        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam), 0, 0, held);
+        if (wParam == VK_F10 && held == modifier::Shift) return 0;
         break;
+    }
     }
     return DefWindowProcW(handle, message, wParam, lParam);
 }

@@ -70,7 +70,10 @@ void ProgramTest::Start(int dpi) {
     headless::SetExecutablePath(folder.Path("morvane.exe"));
     board = Board{};
     board.selectedCell = 1;
+    notes = Notes{};
+    history = History{};
     drawScale = 1.0;
+    NoteFont = nullptr;
     BoardFont = tk::OpenFont("Arial Black", 16, false);
     BuildMainWindow();
 }
