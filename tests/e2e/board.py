@@ -49,10 +49,34 @@ def cell_centre(view, cell):
     return view.left + pixels(view, column * 40 + 22), view.top + pixels(view, row * 40 + 22)
 
 
-def cell_fill(image, view, cell):
-    """The colour of a cell's fill, read near its top-left corner, clear of lines and digit."""
+def cell_fill(image, view, cell, at=7):
+    """The colour of a cell's fill, read at (at, at) units from its top-left corner: clear of
+    lines and digit at 7, and clear of notes too at 14."""
     row, column = cell
-    return harness.pixel(image, view.left + pixels(view, column * 40 + 7), view.top + pixels(view, row * 40 + 7))
+    return harness.pixel(image, view.left + pixels(view, column * 40 + at), view.top + pixels(view, row * 40 + at))
+
+
+NOTE_OFFSETS = (7.5, 20.5, 33.5)  # a note's centre in the cell, in units, by its column or row
+
+
+def note_area(view, cell, digit):
+    """Screen pixels around the place of a note: 1 2 3 on the cell's top row, 7 8 9 at its bottom."""
+    row, column = cell
+    x = column * 40 + 2 + NOTE_OFFSETS[(digit - 1) % 3]
+    y = row * 40 + 2 + NOTE_OFFSETS[(digit - 1) // 3]
+    x0, x1 = view.left + pixels(view, x - 4), view.left + pixels(view, x + 4)
+    y0, y1 = view.top + pixels(view, y - 4), view.top + pixels(view, y + 4)
+    return [(px, py) for py in range(y0, y1) for px in range(x0, x1)]
+
+
+def notes_drawn(image, view, cell, fill):
+    """The notes whose places show anything but the fill."""
+    drawn = set()
+    for digit in range(1, 10):
+        area = note_area(view, cell, digit)
+        if count_colour(image, area, fill) < len(area):
+            drawn.add(digit)
+    return drawn
 
 
 def digit_area(view, cell):
@@ -95,10 +119,13 @@ def expected_fills(given_cells, selected, wrong_cells=(), game_active=True):
     return fills
 
 
-def board_mismatches(image, view, fills, digits):
+def board_mismatches(image, view, fills, digits, notes=None):
     """How the screen differs from the expected board. fills: colour per cell; digits: (colour,
-    digit) per cell that holds one. An empty cell's middle must show nothing but its fill; a digit
-    must have the shape that the same digit has in the first black (given) cell that holds it."""
+    digit) per cell that holds one; notes: the set of notes per empty cell that has any. An empty
+    cell without notes must show nothing but its fill in its middle, one with notes exactly those
+    at their places; a digit must have the shape that the same digit has in the first black
+    (given) cell that holds it."""
+    notes = notes or {}
     found = []
     least_glyph = int(20 * view.scale * view.scale)  # solid pixels of the thinnest digit, with margin
     shapes = {}
@@ -106,9 +133,14 @@ def board_mismatches(image, view, fills, digits):
         if colour == BLACK and digit not in shapes:
             shapes[digit] = glyph(image, view, cell, BLACK)
     for cell in ALL_CELLS:
-        fill = cell_fill(image, view, cell)
+        fill = cell_fill(image, view, cell, 14 if notes.get(cell) else 7)
         if fill != fills[cell]:
             found.append(f"cell {cell}: fill {fill}, expected {fills[cell]}")
+            continue
+        if notes.get(cell) and cell not in digits:
+            drawn = notes_drawn(image, view, cell, fill)
+            if drawn != set(notes[cell]):
+                found.append(f"cell {cell}: notes {sorted(drawn)}, expected {sorted(notes[cell])}")
             continue
         if cell not in digits:
             area = digit_area(view, cell)
@@ -125,11 +157,11 @@ def board_mismatches(image, view, fills, digits):
     return found
 
 
-def wait_for_board(session, view, fills, digits):
-    """Waits until the board shows the expected fills and digits, and gives that screenshot."""
+def wait_for_board(session, view, fills, digits, notes=None):
+    """Waits until the board shows the expected fills, digits and notes, and gives that screenshot."""
     def board_shown():
         image = harness.screenshot(session)
-        found = board_mismatches(image, view, fills, digits)
+        found = board_mismatches(image, view, fills, digits, notes)
         assert not found, "the board differs: " + "; ".join(found[:6]) + \
             (f" (and {len(found) - 6} more)" if len(found) > 6 else "")
         return image

@@ -15,13 +15,14 @@ FINISH_BLANKS = [(0, 0), (8, 8)]
 
 @dataclasses.dataclass
 class Game:
-    """What the board should show: the selected cell, the cells marked wrong and each cell's digit
-    with its colour."""
+    """What the board should show: the selected cell, the cells marked wrong, each cell's digit
+    with its colour and the notes of empty cells."""
     view: board.BoardView
     givens: set
     selected: tuple = (0, 0)
     wrong: set = dataclasses.field(default_factory=set)
     digits: dict = dataclasses.field(default_factory=dict)
+    notes: dict = dataclasses.field(default_factory=dict)
 
 
 def start_game(session, exe_name, dpi, blanks):
@@ -35,7 +36,7 @@ def start_game(session, exe_name, dpi, blanks):
 
 def expect(session, game):
     board.wait_for_board(session, game.view, board.expected_fills(game.givens, game.selected, game.wrong),
-                         game.digits)
+                         game.digits, game.notes)
 
 
 def select_cell(session, game, cell):

@@ -17,13 +17,14 @@ import board_scenarios  # noqa: E402
 import gridsmith_scenarios  # noqa: E402
 import harness  # noqa: E402
 import library_scenarios  # noqa: E402
+import notes_scenarios  # noqa: E402
 import package_scenarios  # noqa: E402
 import play_scenarios  # noqa: E402
 import resource_scenarios  # noqa: E402
 import window_scenarios  # noqa: E402
 
 SCENARIO_MODULES = [resource_scenarios, window_scenarios, board_scenarios, library_scenarios, play_scenarios,
-                    about_scenarios, gridsmith_scenarios, package_scenarios, bench_scenarios]
+                    notes_scenarios, about_scenarios, gridsmith_scenarios, package_scenarios, bench_scenarios]
 
 
 def failure_picture_path(session, name):
