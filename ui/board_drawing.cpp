@@ -21,8 +21,8 @@ constexpr tk::Color RevealedDigitColor{32, 128, 32};
 constexpr tk::Color PlayerDigitColor{0, 80, 192};
 constexpr tk::Color ThinLineColor{160, 160, 160};
 // Grey, so that a note never reads as a digit of the player's.
-constexpr tk::Color NoteColor{100, 100, 100};
-constexpr int NotePoints = 7;
+constexpr tk::Color NoteColor{96, 96, 96};
+constexpr int NotePoints = 8;
 // Notes 1 2 3 on the cell's top row, 4 5 6 in the middle and 7 8 9 at the bottom, centred in
 // thirds of the cell's inside (the unit after the line that starts it up to its end).
 constexpr double NoteOffsets[3] = {7.5, 20.5, 33.5};

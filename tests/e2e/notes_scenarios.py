@@ -1,16 +1,41 @@
 """Notes, undo and redo, and the cell menu, with real keys and clicks: Ctrl with a digit writes a
 note at its place, a typed digit clears the notes it settles, Ctrl+Z and Ctrl+Y take steps back
 and bring them again, and a whole puzzle is solved with the mouse and the cell menu alone."""
+import dataclasses
+
 import board
 import fixtures
 import harness
 import menus
-from play_scenarios import expect, press_button, select_cell, select_expecting_no_message, start_game
+import play_scenarios
+from play_scenarios import press_button, select_expecting_no_message
 from texts import TEXTS
 
 ROW_BLANKS = [(4, 0), (4, 4), (4, 8), (0, 4), (8, 8)]
 MOUSE_BLANKS = [(0, 0), (4, 4), (8, 8)]
 COMMANDS = 3  # the menu's column beside the keypad: Clear, Notes, Undo, Redo
+
+
+@dataclasses.dataclass
+class NotedGame(play_scenarios.Game):
+    """A game whose empty cells may show notes: the set of notes per cell."""
+    notes: dict = dataclasses.field(default_factory=dict)
+
+
+def start_game(session, exe_name, dpi, blanks):
+    program, window, game = play_scenarios.start_game(session, exe_name, dpi, blanks)
+    return program, window, NotedGame(game.view, game.givens, game.selected, game.wrong, game.digits)
+
+
+def expect(session, game):
+    board.wait_for_board(session, game.view, board.expected_fills(game.givens, game.selected, game.wrong),
+                         game.digits, game.notes)
+
+
+def select_cell(session, game, cell):
+    harness.click(session, *board.cell_centre(game.view, cell))
+    game.selected = cell
+    expect(session, game)
 
 
 def toggle_note(game, digit):

@@ -15,14 +15,13 @@ FINISH_BLANKS = [(0, 0), (8, 8)]
 
 @dataclasses.dataclass
 class Game:
-    """What the board should show: the selected cell, the cells marked wrong, each cell's digit
-    with its colour and the notes of empty cells."""
+    """What the board should show: the selected cell, the cells marked wrong and each cell's digit
+    with its colour."""
     view: board.BoardView
     givens: set
     selected: tuple = (0, 0)
     wrong: set = dataclasses.field(default_factory=set)
     digits: dict = dataclasses.field(default_factory=dict)
-    notes: dict = dataclasses.field(default_factory=dict)
 
 
 def start_game(session, exe_name, dpi, blanks):
@@ -36,7 +35,7 @@ def start_game(session, exe_name, dpi, blanks):
 
 def expect(session, game):
     board.wait_for_board(session, game.view, board.expected_fills(game.givens, game.selected, game.wrong),
-                         game.digits, game.notes)
+                         game.digits)
 
 
 def select_cell(session, game, cell):

@@ -289,15 +289,15 @@ TEST_F(NoteDrawing, NotesStandAtTheirNinePlacesInGreyAtEveryScale) {
         const std::vector<DrawCall> drawn = NoteTexts();
         ASSERT_EQ(drawn.size(), 9u);
         ASSERT_NE(NoteFont, nullptr);
-        EXPECT_EQ(headless::FontOf(NoteFont).points, 7);
+        EXPECT_EQ(headless::FontOf(NoteFont).points, 8);
         const int centres[3] = {test.firstX, test.middleX, test.lastX};
         for (int d = 1; d <= 9; ++d) {
             const DrawCall& note = drawn[d - 1];
             EXPECT_EQ(note.text, std::to_string(d));
             EXPECT_EQ(note.x, centres[(d - 1) % 3] - 2.0);
             EXPECT_EQ(note.y, centres[(d - 1) / 3] - 5.0);
-            EXPECT_EQ(note.color.red, 100);
-            EXPECT_EQ(note.color.green, 100);
+            EXPECT_EQ(note.color.red, 96);
+            EXPECT_EQ(note.color.green, 96);
         }
         // Each note sits over the cell's fill, and the digits after it are in the board's font.
         const auto& picture = headless::CanvasPicture(BoardCanvas);
