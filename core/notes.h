@@ -9,7 +9,8 @@
 // Bit d (1..9) set: the cell carries note d.
 using NoteSet = uint16_t;
 
-constexpr NoteSet NoteBit(int64_t d) { return static_cast<NoteSet>(1u << d); }
+// No bit for a digit outside 1..9, which a bad library file can put on the board.
+constexpr NoteSet NoteBit(int64_t d) { return d >= 1 && d <= 9 ? static_cast<NoteSet>(1u << d) : 0; }
 
 // Per cell 1..81; index 0 is unused. All clear when a puzzle starts.
 struct Notes {

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes as the Easy library file through a real file into a new puzzle,
-// then plays the helps on whatever was loaded. No input may crash or read out of bounds.
+// then plays notes, the helps and undo on whatever was loaded. No input may crash or read
+// out of bounds.
 #include <unistd.h>
 
 #include <cstddef>
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first bytes pick the record and the hint, so draws beyond the records happen too.
     headless::SetRandomAnswers({size > 12 ? data[12] : 0, size > 13 ? data[13] : 0});
     board = Board{};
+    notes = Notes{};
+    history = History{};
     board.selectedCell = size > 14 ? data[14] % 81 + 1 : 1;
     BuildMainWindow();
 
@@ -44,10 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     headless::SetRandomAnswers({size > 12 ? data[12] : 0, size > 13 ? data[13] : 0});
     NewPuzzle();
     if (board.gameActive) {
+        FillInAllNotesAndShow();
+        ToggleNoteAndShow(size > 16 ? data[16] % 10 : 1);
         EnterDigitAndShow(size > 15 ? data[15] % 10 : 0);
         CheckAndReport();
         HintAndShow();
         ShowSolutionAndShow();
+        UndoAndShow();
+        UndoAndShow();
+        RedoAndShow();
     }
     tk::Shutdown();
     return 0;

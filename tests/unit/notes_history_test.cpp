@@ -94,6 +94,18 @@ TEST(Notes, ADigitClearsItsCellsNotesAndItsOwnNoteAcrossRowColumnAndBox) {
     for (int cell : {41, 81}) EXPECT_NE(game.notes.cell[cell] & NoteBit(d), 0) << cell;
 }
 
+TEST(Notes, ADigitOutsideOneToNineFromABadFileTouchesNoOtherCell) {
+    Game game;
+    game.board.digit[5] = 131;  // a record's byte, which the reader does not check
+    FillInAllNotes(game.notes, game.board);
+    const Notes filled = game.notes;
+    game.notes.cell[1] = Set({3, 7});
+    game.board.digit[1] = 200;
+    SettleNotesForDigit(game.notes, 1, 200);
+    EXPECT_EQ(game.notes.cell[1], 0);
+    for (int cell = 2; cell <= CellCount; ++cell) EXPECT_EQ(game.notes.cell[cell], filled.cell[cell]) << cell;
+}
+
 // Every kind of step, taken back by one undo and brought again by one redo.
 TEST(History, UndoAndRedoRestoreEveryKindOfStepExactly) {
     struct Case {
