@@ -38,7 +38,15 @@ target_link_options(bare_window PRIVATE -static -municode)
 
 add_executable(inspect tests/e2e/inspect/inspect.cpp)
 target_compile_definitions(inspect PRIVATE UNICODE _UNICODE)
+target_include_directories(inspect PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(inspect PRIVATE user32 gdi32 version)
 target_link_options(inspect PRIVATE -static -municode)
+
+# The end-to-end tests' screen reader: an MSAA client.
+add_executable(msaa tests/e2e/inspect/msaa.cpp)
+target_compile_definitions(msaa PRIVATE UNICODE _UNICODE)
+target_include_directories(msaa PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(msaa PRIVATE oleacc ole32 oleaut32 uuid user32)
+target_link_options(msaa PRIVATE -static -municode)
 
 add_subdirectory(gridsmith)

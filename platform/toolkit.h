@@ -95,7 +95,9 @@ void FocusControl(Control* control);
 // canvas has a surface of its new size that shows its old picture stretched until the
 // program draws it again.
 enum class EventKind { Control, Menu, Close, Rescaled };
-enum class ControlEventType { Click, MouseDown, RightMouseDown, Character, KeyDown };
+// SelectElement: a screen reader selected an element of a canvas described as a grid (its
+// number in code); the canvas has the keyboard focus then, as after a click.
+enum class ControlEventType { Click, MouseDown, RightMouseDown, Character, KeyDown, SelectElement };
 
 // Windows virtual-key codes, which KeyDown events carry on every backend.
 namespace key {
@@ -128,7 +130,8 @@ struct Event {
     Control* control = nullptr;  // Control: the control that raised it
     ControlEventType type = ControlEventType::Click;
     int x = 0, y = 0;   // MouseDown, RightMouseDown: pointer in device pixels from the control's top-left
-    int code = 0;       // Character: UTF-16 code; KeyDown: virtual-key code; Menu: number
+    int code = 0;       // Character: UTF-16 code; KeyDown: virtual-key code; Menu: number;
+                        // SelectElement: the element
     int modifiers = 0;  // KeyDown: the modifier bits held
 };
 
@@ -154,6 +157,40 @@ struct MenuItem {
 // chosen item's id, or 0 when the menu was closed without a choice (Escape, or a click
 // elsewhere, which the program then does not see).
 int PopupMenu(Control* control, int x, int y, const std::vector<MenuItem>& items);
+
+// ---- Accessibility -----------------------------------------------------------------
+// What screen readers learn of the controls that the program draws itself. Nothing of it
+// is prepared before a screen reader first asks.
+
+struct AccessibleElement {
+    std::string name, value, description;
+    bool readOnly = false;
+};
+
+// A canvas seen as a grid of rows × columns equal cells. Element k (from 0) stands in row
+// k / columns and column k % columns; moving past the end of a row or column wraps to its
+// other end. The element that is selected is also the focused one while the canvas has
+// the keyboard focus.
+struct AccessibleGrid {
+    std::string name;           // of the grid as a whole
+    std::string defaultAction;  // the name of every element's default action, which selects it
+    int rows = 0, columns = 0;
+    Rect firstCell;             // the top-left cell, logical units on the canvas; the rest follow without gaps
+    AccessibleElement (*describe)(int element) = nullptr;
+    int (*selectedElement)() = nullptr;
+};
+
+// Describes the canvas to screen readers from now on; when it takes the keyboard focus, its
+// selected element is announced as focused.
+void DescribeCanvas(Control* canvas, const AccessibleGrid& grid);
+// The selected element moved: announced as focused and selected while the canvas has the
+// keyboard focus, otherwise not at all.
+void AnnounceSelection(Control* canvas);
+// An element's value or description changed.
+void AnnounceValueChange(Control* canvas, int element);
+void AnnounceDescriptionChange(Control* canvas, int element);
+// The name by which screen readers know an image view, shown as a graphic.
+void SetAccessibleName(Control* imageView, const std::string& name);
 
 // ---- Drawing on a canvas -----------------------------------------------------------
 

@@ -22,4 +22,13 @@ constexpr const char* MenuFillInAllNotes = "Alle notities invullen";
 constexpr const char* MenuClearAllNotes = "Alle notities wissen";
 constexpr const char* MenuUndo = "Ongedaan maken";
 constexpr const char* MenuRedo = "Opnieuw";
+// What screen readers say of the board: "Row 3, column 5", its digit, then "given", ….
+constexpr const char* BoardName = "Sudokubord";
+constexpr const char* CellNameRow = "Rij ";
+constexpr const char* CellNameColumn = ", kolom ";
+constexpr const char* CellGiven = "gegeven";
+constexpr const char* CellRevealed = "onthuld";
+constexpr const char* CellMarkedWrong = "fout gemarkeerd";
+constexpr const char* CellNotes = "notities";
+constexpr const char* SelectAction = "Selecteren";
 }  // namespace texts

@@ -22,4 +22,13 @@ constexpr const char* MenuFillInAllNotes = "Fill in all notes";
 constexpr const char* MenuClearAllNotes = "Clear all notes";
 constexpr const char* MenuUndo = "Undo";
 constexpr const char* MenuRedo = "Redo";
+// What screen readers say of the board: "Row 3, column 5", its digit, then "given", ….
+constexpr const char* BoardName = "Sudoku board";
+constexpr const char* CellNameRow = "Row ";
+constexpr const char* CellNameColumn = ", column ";
+constexpr const char* CellGiven = "given";
+constexpr const char* CellRevealed = "revealed";
+constexpr const char* CellMarkedWrong = "marked wrong";
+constexpr const char* CellNotes = "notes";
+constexpr const char* SelectAction = "Select";
 }  // namespace texts

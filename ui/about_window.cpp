@@ -62,7 +62,7 @@ void ShowAboutWindow(tk::Window* parentWindow, const std::string& titleText, con
         return;
     }
 
-    if (image) tk::AddImageView(window, {16, 16, 256, 256}, image);
+    if (image) tk::SetAccessibleName(tk::AddImageView(window, {16, 16, 256, 256}, image), "Sudoku");
     tk::Control* title = tk::AddLabel(window, {290, 24, 300, 46}, titleText, nullptr);
     tk::Font* titleFont = tk::OpenFont("Segoe UI", 12, true);
     if (titleFont) tk::SetControlFont(title, titleFont);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "ui/board_accessibility.h"
 #include "ui/screen.h"
 
 namespace {
@@ -100,6 +101,8 @@ void DrawGridLines(tk::Drawing* drawing) {
 int64_t ToPixels(double v) { return static_cast<int64_t>(std::round(v * drawScale)); }
 
 void DrawBoard() {
+    // Screen readers hear of each change, whether or not it can be painted.
+    AnnounceBoardChanges();
     tk::Drawing* drawing = tk::BeginDrawing(BoardCanvas);
     if (!drawing) return;
     drawScale = tk::SurfaceWidth(drawing) / CanvasUnits;

@@ -98,6 +98,10 @@ void OnBoardEvent(const tk::Event& event) {
         case tk::ControlEventType::RightMouseDown: OnRightMouseDown(event.x, event.y); break;
         case tk::ControlEventType::Character: OnCharacter(event.code); break;
         case tk::ControlEventType::KeyDown: OnKeyDown(event.code, event.modifiers); break;
+        // A screen reader's selection moves it as a click does.
+        case tk::ControlEventType::SelectElement:
+            if (event.code >= 0 && event.code < CellCount) SelectCell(event.code + 1);
+            break;
         default: break;
     }
 }

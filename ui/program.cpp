@@ -1,6 +1,7 @@
 // Start-up and end of the program: the toolkit, the start state, the board font, the main
 // window, the empty board, the first puzzle, then the event loop until the window closes.
 #include "library/new_puzzle.h"
+#include "ui/board_accessibility.h"
 #include "ui/event_loop.h"
 #include "ui/main_window.h"
 #include "ui/screen.h"
@@ -14,6 +15,7 @@ int RunProgram() {
     drawScale = 1.0;
     BoardFont = tk::OpenFont("Arial Black", 16, false);
     BuildMainWindow();
+    DescribeBoard();
     DrawBoard();
     NewPuzzle();
     RunEventLoop();

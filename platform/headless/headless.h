@@ -46,6 +46,8 @@ void QueueRightMouseDown(tk::Control* canvas, int x, int y);
 void QueueCharacter(tk::Control* canvas, int code);
 // modifiers: tk::modifier bits held with the key.
 void QueueKey(tk::Control* canvas, int virtualKey, int modifiers = 0);
+// A screen reader selects an element of a described canvas; the canvas takes the focus.
+void QueueSelectElement(tk::Control* canvas, int element);
 void QueueClose(tk::Window* window);
 void QueueMenu(tk::Window* window, int number);
 // The window moves to a screen with this DPI: its DPI changes at once and a Rescaled
@@ -70,6 +72,14 @@ struct ShownMenu {
 };
 // Every menu shown, in order.
 const std::vector<ShownMenu>& Menus();
+
+// ---- Accessibility ---------------------------------------------------------------------
+// The grid a canvas is described as; none when it is not described.
+const tk::AccessibleGrid* AccessibleGridOf(const tk::Control* canvas);
+std::string AccessibleNameOf(const tk::Control* control);
+// What screen readers were told, in order, with elements numbered from 1 as screen readers
+// see them: "focus 5", "selection 5", "value 12", "description 12".
+const std::vector<std::string>& Announcements();
 
 // ---- Inspecting ----------------------------------------------------------------------
 

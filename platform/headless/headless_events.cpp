@@ -34,6 +34,10 @@ void QueueKey(tk::Control* canvas, int virtualKey, int modifiers) {
     QueueControlEvent(canvas, tk::ControlEventType::KeyDown, 0, 0, virtualKey, modifiers);
 }
 
+void QueueSelectElement(tk::Control* canvas, int element) {
+    QueueControlEvent(canvas, tk::ControlEventType::SelectElement, 0, 0, element);
+}
+
 static void QueueWindowEvent(tk::Window* window, tk::EventKind kind, int code) {
     tk::Event event;
     event.kind = kind;
@@ -68,6 +72,7 @@ Event WaitEvent() {
     if (event.kind == EventKind::Control && event.control && event.type == ControlEventType::Click &&
         event.control->kind == headless::ControlKind::RadioButton)
         SetChecked(event.control, true);
+    if (event.kind == EventKind::Control && event.type == ControlEventType::SelectElement) FocusControl(event.control);
     return event;
 }
 

@@ -31,6 +31,8 @@ struct Control {
     Color background{0, 0, 0};
     const Font* font = nullptr;
     std::vector<headless::DrawCall> picture;
+    std::unique_ptr<AccessibleGrid> grid;  // a described canvas
+    std::string accessibleName;
 };
 
 struct Font {
@@ -64,6 +66,7 @@ struct State {
     std::vector<int64_t> randomAnswers, randomRequests;
     std::deque<int> menuChoices;
     std::vector<ShownMenu> menus;
+    std::vector<std::string> announcements;
     const tk::Control* focus = nullptr;
     int dpi = 96;
     double textWidth = 10, textHeight = 20;
@@ -80,5 +83,7 @@ State& state();
 
 int Scale(int logical, int dpi);  // logical units to pixels, nearest
 std::string Describe(const tk::Control* control);
+// Announces the canvas's selected element as focused and selected when it has the focus.
+void AnnounceFocusedElement(const tk::Control* canvas);
 
 }  // namespace headless

@@ -195,6 +195,7 @@ void FocusControl(Control* control) {
     if (!control) return;
     state().focus = control;
     state().journal.push_back("focus " + headless::Describe(control));
+    headless::AnnounceFocusedElement(control);
 }
 
 }  // namespace tk

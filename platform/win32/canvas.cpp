@@ -69,6 +69,12 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     }
     if (!canvas) return DefWindowProcW(handle, message, wParam, lParam);
     switch (message) {
+    case WM_GETOBJECT:
+        if (LRESULT answer = AnswerAccessibilityRequest(canvas, wParam, lParam)) return answer;
+        break;
+    case WM_SETFOCUS:
+        AnnounceFocusedElement(canvas);
+        break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:  // the class has CS_DBLCLKS: the second press of a double click
         SetFocus(handle);

@@ -95,6 +95,7 @@ HBRUSH ControlBackground(const Window* window, HWND controlHandle, HDC dc) {
 void ReleaseControl(Control* control) {
     if (control->kind == ControlKind::Canvas) ReleaseCanvasPicture(control);
     if (control->labelBrush) DeleteObject(control->labelBrush);
+    ReleaseAccessibility(control);
     delete control;
 }
 

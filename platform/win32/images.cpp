@@ -6,8 +6,11 @@
 namespace tk {
 
 LRESULT CALLBACK ImageViewProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control* view = reinterpret_cast<Control*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (message == WM_GETOBJECT) {
+        if (LRESULT answer = AnswerAccessibilityRequest(view, wParam, lParam)) return answer;
+    }
     if (message != WM_PAINT) return DefWindowProcW(handle, message, wParam, lParam);
-    const Control* view = reinterpret_cast<const Control*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(handle, &paint);
     if (view && view->image) {

@@ -47,6 +47,7 @@ void Shutdown() {
     while (!OpenWindows().empty()) CloseWindow(OpenWindows().back());
     ReleaseAllFonts();
     ForgetAllEvents();
+    UnloadOle();
 }
 
 }  // namespace tk

@@ -4,12 +4,16 @@
 
 #include <windows.h>
 
+#include <ole2.h>
+
 #include <string>
 #include <vector>
 
 #include "platform/toolkit.h"
 
 namespace tk {
+
+class AccessibleObject;
 
 enum class ControlKind { Canvas, RadioButton, PushButton, Label, ImageView };
 
@@ -45,6 +49,11 @@ struct Control {
     int pixelWidth = 0, pixelHeight = 0;
     // Image view.
     const Image* image = nullptr;
+    // What screen readers learn of it: a canvas's grid, or an image view's name; the COM
+    // object that answers them, made on their first question.
+    AccessibleGrid* grid = nullptr;
+    std::string accessibleName;
+    AccessibleObject* accessible = nullptr;
 };
 
 struct RealisedFont {
@@ -141,6 +150,30 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
 void ReleaseCanvasPicture(Control* canvas);
 // A picture of the canvas's new pixel size that shows the old one stretched.
 void ResizeCanvasPicture(Control* canvas, int width, int height);
+
+// ole.cpp
+// The COM and accessibility functions that screen readers need, from libraries loaded on
+// first use.
+struct Ole {
+    HRESULT(WINAPI* CoInitializeEx)(void*, DWORD);
+    void(WINAPI* CoUninitialize)();
+    HRESULT(WINAPI* CoDisconnectObject)(IUnknown*, DWORD);
+    BSTR(WINAPI* SysAllocString)(const OLECHAR*);
+    LRESULT(WINAPI* LresultFromObject)(REFIID, WPARAM, IUnknown*);
+    HRESULT(WINAPI* CreateStdAccessibleObject)(HWND, LONG, REFIID, void**);
+};
+// Loads them and starts COM on this thread at the first call; none when that failed.
+const Ole* LoadOle();
+// Ends COM on this thread, if it was started.
+void UnloadOle();
+
+// accessibility.cpp
+// Answers WM_GETOBJECT for a control that screen readers may know; 0 for any other.
+LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lParam);
+// The described canvas took the keyboard focus: its selected element is announced.
+void AnnounceFocusedElement(Control* canvas);
+// Cuts the control's COM object loose: clients still holding it get errors from then on.
+void ReleaseAccessibility(Control* control);
 
 // images.cpp
 LRESULT CALLBACK ImageViewProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

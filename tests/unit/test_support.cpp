@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ui/board_accessibility.h"
 #include "ui/main_window.h"
 #include "ui/screen.h"
 
@@ -76,6 +77,7 @@ void ProgramTest::Start(int dpi) {
     NoteFont = nullptr;
     BoardFont = tk::OpenFont("Arial Black", 16, false);
     BuildMainWindow();
+    DescribeBoard();
 }
 
 void ProgramTest::TearDown() {

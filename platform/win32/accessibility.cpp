@@ -1,0 +1,350 @@
+// What screen readers learn of the controls the program draws, through Microsoft Active
+// Accessibility: an IAccessible over a canvas described as a grid (a table of cells) or
+// over a named picture, and the WinEvents that announce changes. A COM object is the one
+// place where a class with a vtable is right.
+#include <oleacc.h>
+
+#include <cmath>
+
+#include "platform/win32/win32_internal.h"
+
+namespace tk {
+
+class AccessibleObject final : public IAccessible {
+public:
+    explicit AccessibleObject(Control* control) : control_(control) {}
+    // From now on every question is answered with CO_E_OBJNOTCONNECTED.
+    void Disconnect() { control_ = nullptr; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (!object) return E_POINTER;
+        if (IsEqualIID(id, __uuidof(IUnknown)) || IsEqualIID(id, __uuidof(IDispatch)) ||
+            IsEqualIID(id, __uuidof(IAccessible))) {
+            *object = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0) delete this;
+        return static_cast<ULONG>(left);
+    }
+
+    // Clients reach every property through IAccessible itself; there is no type library.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        if (!count) return E_POINTER;
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        if (!parent) return E_POINTER;
+        *parent = nullptr;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        const Ole* ole = LoadOle();
+        if (!ole) return E_FAIL;
+        // The system's object for the control's window stands above its client area.
+        return ole->CreateStdAccessibleObject(control_->handle, OBJID_WINDOW, __uuidof(IDispatch),
+                                              reinterpret_cast<void**>(parent));
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+        if (!count) return E_POINTER;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        *count = ElementCount();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        if (!object) return E_POINTER;
+        *object = nullptr;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        // The cells are simple elements, answered by this object with their child id.
+        return ElementOf(child) >= 0 ? S_FALSE : E_INVALIDARG;
+    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        return Text(child, name, [this](int element) {
+            if (element < 0) return control_->grid ? control_->grid->name : control_->accessibleName;
+            return Describe(element).name;
+        });
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        return Text(child, value, [this](int element) { return element < 0 ? std::string() : Describe(element).value; });
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        return Text(child, description,
+                    [this](int element) { return element < 0 ? std::string() : Describe(element).description; });
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        const int element = ElementOf(child);
+        const HRESULT checked = Check(child, role);
+        if (checked != S_OK) return checked;
+        role->vt = VT_I4;
+        if (element >= 0) role->lVal = ROLE_SYSTEM_CELL;
+        else role->lVal = control_->grid ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_GRAPHIC;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        const int element = ElementOf(child);
+        const HRESULT checked = Check(child, state);
+        if (checked != S_OK) return checked;
+        state->vt = VT_I4;
+        state->lVal = element >= 0 ? ElementState(element) : (control_->grid ? STATE_SYSTEM_FOCUSABLE : 0);
+        if (element < 0 && HasFocus() && control_->grid) state->lVal |= STATE_SYSTEM_FOCUSED;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override { return Nothing(child, help); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
+        if (topic) *topic = 0;
+        return Nothing(child, file);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        return Nothing(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+        if (!focus) return E_POINTER;
+        focus->vt = VT_EMPTY;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        if (!HasFocus()) return S_FALSE;
+        focus->vt = VT_I4;
+        focus->lVal = control_->grid ? Selected() + 1 : CHILDID_SELF;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+        if (!selection) return E_POINTER;
+        selection->vt = VT_EMPTY;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        if (!control_->grid) return S_FALSE;
+        selection->vt = VT_I4;
+        selection->lVal = Selected() + 1;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return Text(child, action,
+                    [this](int element) { return element < 0 ? std::string() : control_->grid->defaultAction; });
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        const int element = ElementOf(child);
+        if (element < 0) return E_INVALIDARG;
+        if (!(flags & (SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION))) return E_INVALIDARG;
+        Select(element);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
+        if (!left || !top || !width || !height) return E_POINTER;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        const int element = ElementOf(child);
+        if (element == Invalid) return E_INVALIDARG;
+        RECT area;
+        if (element < 0) {
+            GetClientRect(control_->handle, &area);
+        } else {
+            area = ElementPixels(element);
+        }
+        MapWindowPoints(control_->handle, nullptr, reinterpret_cast<POINT*>(&area), 2);
+        *left = area.left;
+        *top = area.top;
+        *width = area.right - area.left;
+        *height = area.bottom - area.top;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
+        if (!end) return E_POINTER;
+        end->vt = VT_EMPTY;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        const int from = ElementOf(start);
+        if (from == Invalid) return E_INVALIDARG;
+        const int to = Neighbour(from, direction);
+        if (to < 0) return S_FALSE;
+        end->vt = VT_I4;
+        end->lVal = to + 1;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
+        if (!hit) return E_POINTER;
+        hit->vt = VT_EMPTY;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        POINT point{x, y};
+        ScreenToClient(control_->handle, &point);
+        RECT client;
+        GetClientRect(control_->handle, &client);
+        if (!PtInRect(&client, point)) return S_FALSE;
+        hit->vt = VT_I4;
+        hit->lVal = CHILDID_SELF;
+        for (int element = 0; element < ElementCount(); ++element) {
+            const RECT area = ElementPixels(element);
+            if (PtInRect(&area, point)) hit->lVal = element + 1;
+        }
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        const int element = ElementOf(child);
+        if (element < 0) return element == Invalid ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
+        Select(element);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+private:
+    static constexpr int Self = -1, Invalid = -2;
+
+    int ElementCount() const {
+        return control_->grid ? control_->grid->rows * control_->grid->columns : 0;
+    }
+    // Self for CHILDID_SELF, the element for child ids 1..count, Invalid for anything else.
+    int ElementOf(const VARIANT& child) const {
+        if (!control_ || child.vt != VT_I4) return Invalid;
+        if (child.lVal == CHILDID_SELF) return Self;
+        return child.lVal >= 1 && child.lVal <= ElementCount() ? static_cast<int>(child.lVal) - 1 : Invalid;
+    }
+    AccessibleElement Describe(int element) const {
+        return control_->grid->describe ? control_->grid->describe(element) : AccessibleElement{};
+    }
+    int Selected() const { return control_->grid->selectedElement ? control_->grid->selectedElement() : 0; }
+    bool HasFocus() const { return GetFocus() == control_->handle; }
+
+    LONG ElementState(int element) const {
+        LONG state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+        if (element == Selected() && HasFocus()) state |= STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED;
+        if (Describe(element).readOnly) state |= STATE_SYSTEM_READONLY;
+        return state;
+    }
+
+    // The element's rectangle in the canvas's pixels: its logical edges at the canvas's
+    // scale, each rounded by itself (halves away from zero), so neighbours meet exactly.
+    RECT ElementPixels(int element) const {
+        const AccessibleGrid& grid = *control_->grid;
+        const double scale = control_->rect.width > 0 ? double(control_->pixelWidth) / control_->rect.width : 1.0;
+        auto pixels = [scale](int logical) { return static_cast<LONG>(std::lround(logical * scale)); };
+        const int row = element / grid.columns, column = element % grid.columns;
+        const Rect& cell = grid.firstCell;
+        return {pixels(cell.x + column * cell.width), pixels(cell.y + row * cell.height),
+                pixels(cell.x + (column + 1) * cell.width), pixels(cell.y + (row + 1) * cell.height)};
+    }
+
+    // Up, down, left and right wrap within the row or column, as the arrow keys do.
+    int Neighbour(int from, LONG direction) const {
+        const int count = ElementCount();
+        if (count == 0) return -1;
+        if (from == Self) {
+            if (direction == NAVDIR_FIRSTCHILD) return 0;
+            if (direction == NAVDIR_LASTCHILD) return count - 1;
+            return -1;
+        }
+        const int columns = control_->grid->columns, rows = control_->grid->rows;
+        const int row = from / columns, column = from % columns;
+        switch (direction) {
+            case NAVDIR_UP: return ((row + rows - 1) % rows) * columns + column;
+            case NAVDIR_DOWN: return ((row + 1) % rows) * columns + column;
+            case NAVDIR_LEFT: return row * columns + (column + columns - 1) % columns;
+            case NAVDIR_RIGHT: return row * columns + (column + 1) % columns;
+            case NAVDIR_NEXT: return from + 1 < count ? from + 1 : -1;
+            case NAVDIR_PREVIOUS: return from - 1;
+            default: return -1;
+        }
+    }
+
+    // Like a click: the canvas takes the focus and the program hears of the selection.
+    void Select(int element) const {
+        SetFocus(control_->handle);
+        Event event = ControlEvent(control_, ControlEventType::SelectElement);
+        event.code = element;
+        QueueEvent(event);
+    }
+
+    HRESULT Check(const VARIANT& child, VARIANT* out) const {
+        if (!out) return E_POINTER;
+        out->vt = VT_EMPTY;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        return ElementOf(child) == Invalid ? E_INVALIDARG : S_OK;
+    }
+
+    template <typename TextOf>
+    HRESULT Text(const VARIANT& child, BSTR* out, TextOf textOf) const {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        const int element = ElementOf(child);
+        if (element == Invalid) return E_INVALIDARG;
+        const std::string text = textOf(element);
+        if (text.empty()) return S_FALSE;
+        const Ole* ole = LoadOle();
+        if (!ole) return E_FAIL;
+        *out = ole->SysAllocString(WideFromUtf8(text).c_str());
+        return *out ? S_OK : E_OUTOFMEMORY;
+    }
+
+    HRESULT Nothing(const VARIANT& child, BSTR* out) const {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (!control_) return CO_E_OBJNOTCONNECTED;
+        return ElementOf(child) == Invalid ? E_INVALIDARG : S_FALSE;
+    }
+
+    LONG references_ = 1;
+    Control* control_;
+};
+
+namespace {
+
+void Notify(Control* control, DWORD event, int element) {
+    if (control && control->grid) NotifyWinEvent(event, control->handle, OBJID_CLIENT, element + 1);
+}
+
+}  // namespace
+
+LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lParam) {
+    if (!control || static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) return 0;
+    if (!control->grid && control->accessibleName.empty()) return 0;
+    const Ole* ole = LoadOle();
+    if (!ole) return 0;
+    if (!control->accessible) control->accessible = new AccessibleObject(control);
+    return ole->LresultFromObject(__uuidof(IAccessible), wParam, control->accessible);
+}
+
+void AnnounceFocusedElement(Control* canvas) {
+    if (!canvas || !canvas->grid || !canvas->grid->selectedElement || GetFocus() != canvas->handle) return;
+    const int element = canvas->grid->selectedElement();
+    Notify(canvas, EVENT_OBJECT_FOCUS, element);
+    Notify(canvas, EVENT_OBJECT_SELECTION, element);
+}
+
+void ReleaseAccessibility(Control* control) {
+    delete control->grid;
+    control->grid = nullptr;
+    if (!control->accessible) return;
+    control->accessible->Disconnect();
+    if (const Ole* ole = LoadOle()) ole->CoDisconnectObject(control->accessible, 0);
+    control->accessible->Release();
+    control->accessible = nullptr;
+}
+
+void DescribeCanvas(Control* canvas, const AccessibleGrid& grid) {
+    if (!canvas || canvas->kind != ControlKind::Canvas) return;
+    delete canvas->grid;
+    canvas->grid = new AccessibleGrid(grid);
+}
+
+void AnnounceSelection(Control* canvas) { AnnounceFocusedElement(canvas); }
+
+void AnnounceValueChange(Control* canvas, int element) { Notify(canvas, EVENT_OBJECT_VALUECHANGE, element); }
+
+void AnnounceDescriptionChange(Control* canvas, int element) {
+    Notify(canvas, EVENT_OBJECT_DESCRIPTIONCHANGE, element);
+}
+
+void SetAccessibleName(Control* imageView, const std::string& name) {
+    if (imageView) imageView->accessibleName = name;
+}
+
+}  // namespace tk

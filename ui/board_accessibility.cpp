@@ -1,0 +1,82 @@
+// The board's cells for screen readers. Each cell reads as "Row R, column C", its digit
+// as value, and as description what a sighted player sees in colour, e.g. "given" or
+// "notes 2 5 7".
+#include "ui/board_accessibility.h"
+
+#include <string>
+
+#include "resources/texts.h"
+#include "ui/board_drawing.h"
+#include "ui/screen.h"
+
+namespace {
+
+// What was last announced of each cell, and the cell that was selected then.
+struct Announced {
+    std::string value[CellCount + 1], description[CellCount + 1];
+    int64_t selectedCell = 0;
+};
+Announced announced;
+
+std::string CellValue(int64_t cell) { return board.digit[cell] ? std::to_string(board.digit[cell]) : ""; }
+
+std::string CellDescription(int64_t cell) {
+    std::string description;
+    auto add = [&description](const std::string& part) { description += (description.empty() ? "" : ", ") + part; };
+    if (board.origin[cell] == Given) add(texts::CellGiven);
+    if (board.origin[cell] == Revealed) add(texts::CellRevealed);
+    if (board.errorMark[cell]) add(texts::CellMarkedWrong);
+    if (board.digit[cell] == 0 && notes.cell[cell]) {
+        std::string list = texts::CellNotes;
+        for (int d = 1; d <= 9; ++d)
+            if (notes.cell[cell] & NoteBit(d)) list += " " + std::to_string(d);
+        add(list);
+    }
+    return description;
+}
+
+int SelectedElement() { return static_cast<int>(board.selectedCell - 1); }
+
+}  // namespace
+
+tk::AccessibleElement DescribeCell(int element) {
+    const int64_t cell = element + 1;
+    tk::AccessibleElement described;
+    described.name = texts::CellNameRow + std::to_string(RowOf(cell) + 1) + texts::CellNameColumn +
+                     std::to_string(ColumnOf(cell) + 1);
+    described.value = CellValue(cell);
+    described.description = CellDescription(cell);
+    described.readOnly = board.origin[cell] == Given;
+    return described;
+}
+
+void DescribeBoard() {
+    tk::AccessibleGrid grid;
+    grid.name = texts::BoardName;
+    grid.defaultAction = texts::SelectAction;
+    grid.rows = grid.columns = 9;
+    grid.firstCell = {BoardOrigin, BoardOrigin, CellUnits, CellUnits};
+    grid.describe = DescribeCell;
+    grid.selectedElement = SelectedElement;
+    tk::DescribeCanvas(BoardCanvas, grid);
+    announced = Announced{};
+}
+
+void AnnounceBoardChanges() {
+    for (int64_t cell = 1; cell <= CellCount; ++cell) {
+        std::string value = CellValue(cell), description = CellDescription(cell);
+        const int element = static_cast<int>(cell - 1);
+        if (value != announced.value[cell]) {
+            announced.value[cell] = std::move(value);
+            tk::AnnounceValueChange(BoardCanvas, element);
+        }
+        if (description != announced.description[cell]) {
+            announced.description[cell] = std::move(description);
+            tk::AnnounceDescriptionChange(BoardCanvas, element);
+        }
+    }
+    if (board.selectedCell != announced.selectedCell) {
+        announced.selectedCell = board.selectedCell;
+        tk::AnnounceSelection(BoardCanvas);
+    }
+}
