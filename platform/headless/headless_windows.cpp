@@ -193,9 +193,11 @@ void SetControlFont(Control* control, Font* font) {
 
 void FocusControl(Control* control) {
     if (!control) return;
+    const bool moves = state().focus != control;
     state().focus = control;
     state().journal.push_back("focus " + headless::Describe(control));
-    headless::AnnounceFocusedElement(control);
+    // As on screen, only a control that takes the focus anew announces it.
+    if (moves) headless::AnnounceFocusedElement(control);
 }
 
 }  // namespace tk

@@ -323,8 +323,8 @@ void ReleaseAccessibility(Control* control) {
     delete control->grid;
     control->grid = nullptr;
     if (!control->accessible) return;
+    // Clients that still hold it keep it alive, and hear CO_E_OBJNOTCONNECTED from now on.
     control->accessible->Disconnect();
-    if (const Ole* ole = LoadOle()) ole->CoDisconnectObject(control->accessible, 0);
     control->accessible->Release();
     control->accessible = nullptr;
 }

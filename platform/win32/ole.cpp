@@ -26,7 +26,6 @@ const Ole* LoadOle() {
         HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
         const bool loaded = ole32 && oleaut32 && oleacc && Load(ole32, "CoInitializeEx", ole.CoInitializeEx) &&
                             Load(ole32, "CoUninitialize", ole.CoUninitialize) &&
-                            Load(ole32, "CoDisconnectObject", ole.CoDisconnectObject) &&
                             Load(oleaut32, "SysAllocString", ole.SysAllocString) &&
                             Load(oleacc, "LresultFromObject", ole.LresultFromObject) &&
                             Load(oleacc, "CreateStdAccessibleObject", ole.CreateStdAccessibleObject);

@@ -157,7 +157,6 @@ void ResizeCanvasPicture(Control* canvas, int width, int height);
 struct Ole {
     HRESULT(WINAPI* CoInitializeEx)(void*, DWORD);
     void(WINAPI* CoUninitialize)();
-    HRESULT(WINAPI* CoDisconnectObject)(IUnknown*, DWORD);
     BSTR(WINAPI* SysAllocString)(const OLECHAR*);
     LRESULT(WINAPI* LresultFromObject)(REFIID, WPARAM, IUnknown*);
     HRESULT(WINAPI* CreateStdAccessibleObject)(HWND, LONG, REFIID, void**);
@@ -172,7 +171,7 @@ void UnloadOle();
 LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lParam);
 // The described canvas took the keyboard focus: its selected element is announced.
 void AnnounceFocusedElement(Control* canvas);
-// Cuts the control's COM object loose: clients still holding it get errors from then on.
+// Cuts the control's COM object loose: clients still holding it get CO_E_OBJNOTCONNECTED.
 void ReleaseAccessibility(Control* control);
 
 // images.cpp

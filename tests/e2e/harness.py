@@ -87,7 +87,7 @@ def eventually(check, timeout=20.0, interval=0.1):
 
 def start_session(build_dir):
     build_dir = os.path.abspath(build_dir)
-    for name in ("morvane.exe", "sudoku.exe", "inspect.exe", "bare_window.exe"):
+    for name in ("morvane.exe", "sudoku.exe", "inspect.exe", "msaa.exe", "bare_window.exe"):
         if not os.path.isfile(os.path.join(build_dir, name)):
             raise RuntimeError(f"{name} is missing in {build_dir}: build the windows preset first")
     session = Session(build_dir=build_dir, work_dir=os.path.join(build_dir, "e2e"))
@@ -268,17 +268,17 @@ def wait_exit(program, timeout=20):
 
 # --- windows and controls --------------------------------------------------------------------------
 
-def run_inspect(session, *arguments):
-    """What inspect.exe prints, as text; fails when it does. Its output goes through files, not
-    pipes: the first Wine program of a session starts Wine's own background processes, which
-    inherit its output and would hold a pipe open."""
+def run_inspect(session, *arguments, tool="inspect.exe"):
+    """What a test tool of the build (inspect.exe unless told) prints, as text; fails when it does.
+    Its output goes through files, not pipes: the first Wine program of a session starts Wine's
+    own background processes, which inherit its output and would hold a pipe open."""
     with tempfile.TemporaryFile() as output, tempfile.TemporaryFile() as errors:
-        result = subprocess.run(["wine", os.path.join(session.build_dir, "inspect.exe"), *arguments],
+        result = subprocess.run(["wine", os.path.join(session.build_dir, tool), *map(str, arguments)],
                                 env=session.env, stdout=output, stderr=errors, timeout=60)
         output.seek(0)
         errors.seek(0)
         if result.returncode != 0:
-            raise RuntimeError(f"inspect.exe {' '.join(arguments)} failed (status {result.returncode}): "
+            raise RuntimeError(f"{tool} {' '.join(map(str, arguments))} failed (status {result.returncode}): "
                                f"{errors.read().decode(errors='replace')}")
         return output.read().decode("utf-8")
 

@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))  # library_writer
 
 import about_scenarios  # noqa: E402
+import accessibility_scenarios  # noqa: E402
 import bench_scenarios  # noqa: E402
 import board_scenarios  # noqa: E402
 import gridsmith_scenarios  # noqa: E402
@@ -24,7 +25,8 @@ import resource_scenarios  # noqa: E402
 import window_scenarios  # noqa: E402
 
 SCENARIO_MODULES = [resource_scenarios, window_scenarios, board_scenarios, library_scenarios, play_scenarios,
-                    notes_scenarios, about_scenarios, gridsmith_scenarios, package_scenarios, bench_scenarios]
+                    notes_scenarios, about_scenarios, accessibility_scenarios,
+                    gridsmith_scenarios, package_scenarios, bench_scenarios]
 
 
 def failure_picture_path(session, name):

@@ -29,6 +29,7 @@ struct Seen {
     tk::Rect outer{};
     bool mainEnabled = true;
     std::vector<std::pair<int, int>> shortcuts;
+    std::string pictureName;  // for screen readers
 };
 Seen seen;
 
@@ -41,6 +42,7 @@ void LookAtAboutWindow() {
         seen.texts.push_back(headless::ControlText(control));
         seen.rects.push_back(headless::ControlPixels(control));
         seen.kinds.push_back(headless::KindOf(control));
+        if (headless::KindOf(control) == ControlKind::ImageView) seen.pictureName = headless::AccessibleNameOf(control);
         const tk::Font* font = headless::ControlFont(control);
         seen.ownFont.push_back(font != nullptr);
         if (font && seen.ownFont.size() == 2) seen.titleFont = headless::FontOf(font);
@@ -97,6 +99,7 @@ TEST_F(AboutWindowTest, ShowsPictureTitleCreditsAndToolchainInTheChosenLanguage)
         EXPECT_TRUE(seen.settings.programIcon);
         EXPECT_FALSE(seen.settings.hasBackground);  // the system's button face
         EXPECT_FALSE(seen.mainEnabled);
+        EXPECT_EQ(seen.pictureName, "Sudoku");
 
         ASSERT_EQ(seen.kinds, kinds);
         for (size_t i = 0; i < kinds.size(); ++i) {
