@@ -2,6 +2,7 @@
 // and Show solution act only while a game runs.
 #include "ui/event_loop.h"
 
+#include "build_config.h"
 #include "library/new_puzzle.h"
 #include "resources/texts.h"
 #include "ui/about_picture.h"
@@ -30,7 +31,12 @@ bool RouteEvent(const tk::Event& event) {
     } else if (control == ShowSolutionButton) {
         if (board.gameActive) ShowSolutionAndShow();
     } else if (control == AboutButton) {
-        ShowAboutWindow(MainWindow, "Sudoku 1.00", AboutImage, AboutImage + AboutImageSize, texts::Dutch ? 1 : 0);
+        const int dpi = tk::WindowDpi(MainWindow);
+        ShowAboutWindow(MainWindow, "Sudoku " SUDOKU_VERSION, AboutImage, AboutImage + AboutImageSize,
+                        texts::Dutch ? 1 : 0);
+        // The About window drops every event while it is open, the main window's move to a
+        // screen with another DPI too: then the board is drawn afresh at its new scale.
+        if (tk::WindowDpi(MainWindow) != dpi) DrawBoard();
         tk::FocusControl(BoardCanvas);
     } else {
         // A level option retries its level whenever that level is not the one loaded, so

@@ -6,11 +6,14 @@ struct ScreenPoint {
 };
 
 // The outer top-left corner that centres a window of the given outer size on its owner's
-// outer rectangle, all in screen pixels. Each half is cut toward zero, and a negative
-// coordinate becomes 0, so the window never starts beyond the screen's left or top edge.
-inline ScreenPoint CentreOnOwner(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int width,
-                                 int height) {
+// outer rectangle, all in screen pixels. Each half is cut toward zero, and a coordinate left
+// of or above the work area of the owner's monitor (workLeft, workTop: the screen without
+// a task bar at its left or top) becomes the work area's edge. So the window never starts
+// beyond that monitor's left or top edge, wherever the monitor stands: a monitor left of or
+// above the primary one has negative coordinates.
+inline ScreenPoint CentreOnOwner(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int width, int height,
+                                 int workLeft, int workTop) {
     const int left = ownerLeft + (ownerWidth - width) / 2;
     const int top = ownerTop + (ownerHeight - height) / 2;
-    return {left < 0 ? 0 : left, top < 0 ? 0 : top};
+    return {left < workLeft ? workLeft : left, top < workTop ? workTop : top};
 }

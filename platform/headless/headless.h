@@ -25,12 +25,18 @@ void SetWindowsFail(bool fail);
 // While set, OpenFont gives none.
 void SetFontsFail(bool fail);
 void SetExecutablePath(const std::string& path);
+// From now on the path names a file of these bytes, read from memory through the toolkit's
+// file calls; the bytes must outlive its use. Reset forgets it.
+void SetMemoryFile(const std::string& path, const uint8_t* data, size_t size);
 // The next answers of RandomInteger, in order; each is clamped to 0..n. When none are
 // left it answers 0.
 void SetRandomAnswers(const std::vector<int64_t>& answers);
 // The n of the calls made so far, in order.
 const std::vector<int64_t>& RandomRequests();
 
+// The top-left corner of the monitor's work area, the screen without a task bar at its left
+// or top; (0, 0) unless set.
+void SetWorkAreaCorner(int left, int top);
 // Moves the window's outer top-left corner to (left, top) screen pixels.
 void MoveWindowTo(tk::Window* window, int left, int top);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -54,6 +55,12 @@ struct Drawing {
 
 namespace headless {
 
+// A file's bytes kept by the test, not copied.
+struct MemoryFile {
+    const uint8_t* data;
+    size_t size;
+};
+
 struct State {
     std::vector<std::unique_ptr<tk::Window>> windows;
     std::vector<std::unique_ptr<tk::Control>> controls;
@@ -69,12 +76,14 @@ struct State {
     std::vector<std::string> announcements;
     const tk::Control* focus = nullptr;
     int dpi = 96;
+    int workLeft = 0, workTop = 0;  // of the one monitor
     double textWidth = 10, textHeight = 20;
     bool drawingFails = false;
     bool windowsFail = false;
     bool fontsFail = false;
     int drawingCount = 0;
     std::string executablePath;
+    std::map<std::string, MemoryFile> memoryFiles;
     void (*onMessage)() = nullptr;
     void (*onWaitEvent)() = nullptr;
 };

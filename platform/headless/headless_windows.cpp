@@ -23,6 +23,10 @@ std::string Describe(const tk::Control* control) {
 void Reset() { state() = State{}; }
 void SetDpi(int dpi) { state().dpi = dpi; }
 void SetWindowsFail(bool fail) { state().windowsFail = fail; }
+void SetWorkAreaCorner(int left, int top) {
+    state().workLeft = left;
+    state().workTop = top;
+}
 
 std::vector<tk::Window*> Windows() {
     std::vector<tk::Window*> all;
@@ -91,7 +95,8 @@ Window* OpenWindow(const WindowSettings& settings) {
     if (settings.owner) {
         const tk::Rect owner = headless::WindowOuterRect(settings.owner);
         const tk::Rect outer = headless::WindowOuterRect(window.get());
-        const ScreenPoint corner = CentreOnOwner(owner.x, owner.y, owner.width, owner.height, outer.width, outer.height);
+        const ScreenPoint corner = CentreOnOwner(owner.x, owner.y, owner.width, owner.height, outer.width, outer.height,
+                                                 state().workLeft, state().workTop);
         window->left = corner.x;
         window->top = corner.y;
     } else {

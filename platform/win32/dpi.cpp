@@ -35,10 +35,33 @@ int SystemDpi() {
     return ScreenDeviceDpi(LOGPIXELSY);
 }
 
+namespace {
+
+// Windows 8.1 (Per-Monitor V1) has no GetDpiForWindow, but knows each monitor's DPI; shcore
+// is loaded only there.
+int MonitorDpi(HWND handle) {
+    using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto getDpiForMonitor = [] {
+        HMODULE shcore = LoadLibraryW(L"shcore.dll");
+        FARPROC address = shcore ? GetProcAddress(shcore, "GetDpiForMonitor") : nullptr;
+        return reinterpret_cast<GetDpiForMonitorFunction>(reinterpret_cast<void (*)()>(address));
+    }();
+    constexpr int EffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+    UINT x = 0, y = 0;
+    if (getDpiForMonitor &&
+        SUCCEEDED(getDpiForMonitor(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), EffectiveDpi, &x, &y)) && x)
+        return static_cast<int>(x);
+    return 0;
+}
+
+}  // namespace
+
 int DpiOfWindow(HWND handle) {
     static const auto getDpiForWindow = User32Function<decltype(&::GetDpiForWindow)>("GetDpiForWindow");
     if (getDpiForWindow) {
         if (UINT dpi = getDpiForWindow(handle)) return static_cast<int>(dpi);
+    } else if (int dpi = MonitorDpi(handle)) {
+        return dpi;
     }
     return ScreenDeviceDpi(LOGPIXELSX);
 }

@@ -6,9 +6,11 @@
 namespace tk {
 namespace {
 
-// The suggested rectangle is sized for the new DPI's frame. Where the system draws the
-// frame at another size (Wine draws it at the system's DPI), the client area would come
-// out wrong: grow or shrink the window by the difference.
+// The suggested rectangle is sized for the new DPI's frame: exactly, where the system asked
+// for it first (WM_GETDPISCALEDSIZE, Per-Monitor V2), and then this does nothing. Where it
+// did not ask (Per-Monitor V1, Wine), or draws the frame at another size (Wine draws it at
+// the system's DPI), the client area would come out wrong: grow or shrink the window by the
+// difference.
 void FitClientArea(const Window* window) {
     RECT outer, client;
     if (!GetWindowRect(window->handle, &outer) || !GetClientRect(window->handle, &client)) return;

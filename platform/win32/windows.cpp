@@ -45,6 +45,12 @@ bool RestoreFocusOnActivate(Window* window, WPARAM wParam) {
     return true;
 }
 
+SIZE OuterSizeFor(int clientWidth, int clientHeight, DWORD style, int dpi) {
+    RECT outer{0, 0, ScaleToDpi(clientWidth, dpi), ScaleToDpi(clientHeight, dpi)};
+    ClientToOuterRect(outer, style, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 }  // namespace
 
 LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -76,6 +82,14 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPA
     case WM_ACTIVATE:
         if (RestoreFocusOnActivate(window, wParam)) return 0;
         break;
+    case WM_GETDPISCALEDSIZE:
+        // Per-Monitor V2 would scale the whole outer size linearly; title bar and borders do
+        // not scale so, and the window would be resized a second time. The exact outer size
+        // for the new DPI makes one move give one size.
+        *reinterpret_cast<SIZE*>(lParam) = OuterSizeFor(window->clientWidth, window->clientHeight,
+                                                        static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE)),
+                                                        static_cast<int>(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         RescaleWindow(window, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -98,19 +112,17 @@ void SetBackground(Window* window, const WindowSettings& settings) {
     }
 }
 
-SIZE OuterSizeFor(int clientWidth, int clientHeight, DWORD style, int dpi) {
-    RECT outer{0, 0, ScaleToDpi(clientWidth, dpi), ScaleToDpi(clientHeight, dpi)};
-    ClientToOuterRect(outer, style, dpi);
-    return {outer.right - outer.left, outer.bottom - outer.top};
-}
-
 // Outer top-left corner: centred on the owner, or the logical position.
 POINT OuterPosition(const WindowSettings& settings, SIZE outer, int dpi) {
     if (!settings.owner) return {ScaleToDpi(settings.left, dpi), ScaleToDpi(settings.top, dpi)};
     RECT owner;
     GetWindowRect(settings.owner->handle, &owner);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(settings.owner->handle, MONITOR_DEFAULTTONEAREST), &monitor))
+        monitor.rcWork = RECT{0, 0, 0, 0};
     ScreenPoint corner = CentreOnOwner(owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top,
-                                       outer.cx, outer.cy);
+                                       outer.cx, outer.cy, monitor.rcWork.left, monitor.rcWork.top);
     return {corner.x, corner.y};
 }
 

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "build_config.h"
 #include "platform/common/placement.h"
 #include "tests/unit/test_support.h"
 #include "ui/about_picture.h"
@@ -65,7 +66,7 @@ protected:
     // an empty queue closes it.
     void ShowAbout(int dutch = 0, const uint8_t* begin = AboutImage, const uint8_t* end = AboutImage + AboutImageSize) {
         seen = Seen{};
-        ShowAboutWindow(MainWindow, "Sudoku 1.00", begin, end, dutch);
+        ShowAboutWindow(MainWindow, "Sudoku " SUDOKU_VERSION, begin, end, dutch);
     }
     std::vector<std::string> JournalSince(size_t start) const {
         return {headless::Journal().begin() + static_cast<long>(start), headless::Journal().end()};
@@ -109,7 +110,7 @@ TEST_F(AboutWindowTest, ShowsPictureTitleCreditsAndToolchainInTheChosenLanguage)
                       std::tie(want.x, want.y, want.width, want.height));
         }
         const std::vector<std::string> texts = {"",
-                                                "Sudoku 1.00",
+                                                "Sudoku " SUDOKU_VERSION,
                                                 "Sudoku developers 2026",
                                                 "Lead Concept & Design: The Sudoku team",
                                                 "Lead Programmer & Debugger: The Sudoku team",
@@ -158,11 +159,31 @@ TEST_F(AboutWindowTest, IsCentredOnTheMainWindowAndNeverStartsOffTheScreen) {
         EXPECT_EQ(seen.outer.x, c.left);
         EXPECT_EQ(seen.outer.y, c.top);
     }
+}
+
+TEST_F(AboutWindowTest, StaysOnTheOwnersMonitorLeftOfOrAboveThePrimaryOneAndClearOfATopTaskBar) {
+    const struct {
+        int workLeft, workTop, ownerLeft, ownerTop, left, top;
+    } cases[] = {
+        {-1920, 0, -1800, 100, -1780, 170},   // a monitor left of the primary one: negative and kept
+        {-1920, 0, -1950, 100, -1920, 170},   // half off that monitor: at its left edge, not on the primary one
+        {0, -1080, 200, -1000, 220, -930},    // a monitor above the primary one
+        {0, 40, 100, -100, 120, 40},          // a task bar 40 pixels high at the top
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ownerLeft << ", " << c.ownerTop);
+        headless::SetWorkAreaCorner(c.workLeft, c.workTop);
+        headless::MoveWindowTo(MainWindow, c.ownerLeft, c.ownerTop);
+        ShowAbout();
+        ASSERT_TRUE(seen.window);
+        EXPECT_EQ(seen.outer.x, c.left);
+        EXPECT_EQ(seen.outer.y, c.top);
+    }
     // Odd differences are cut toward zero, negative ones too.
-    EXPECT_EQ(CentreOnOwner(10, 10, 101, 51, 50, 20).x, 35);
-    EXPECT_EQ(CentreOnOwner(10, 10, 101, 51, 50, 20).y, 25);
-    EXPECT_EQ(CentreOnOwner(100, 100, 50, 20, 101, 51).x, 75);
-    EXPECT_EQ(CentreOnOwner(100, 100, 50, 20, 101, 51).y, 85);
+    EXPECT_EQ(CentreOnOwner(10, 10, 101, 51, 50, 20, 0, 0).x, 35);
+    EXPECT_EQ(CentreOnOwner(10, 10, 101, 51, 50, 20, 0, 0).y, 25);
+    EXPECT_EQ(CentreOnOwner(100, 100, 50, 20, 101, 51, 0, 0).x, 75);
+    EXPECT_EQ(CentreOnOwner(100, 100, 50, 20, 101, 51, 0, 0).y, 85);
 }
 
 TEST_F(AboutWindowTest, ClosesOnEscapeReturnCloseBoxAndButtonAndDropsEverythingElse) {
@@ -244,7 +265,7 @@ TEST_F(AboutWindowTest, ShowsNoPictureWithoutBytesOrWithBytesThatAreNoPng) {
         ASSERT_TRUE(seen.window);
         ASSERT_EQ(seen.kinds.size(), 7u);
         EXPECT_EQ(seen.kinds[0], ControlKind::Label);
-        EXPECT_EQ(seen.texts[0], "Sudoku 1.00");
+        EXPECT_EQ(seen.texts[0], "Sudoku " SUDOKU_VERSION);
         EXPECT_EQ(seen.kinds[6], ControlKind::PushButton);
         EXPECT_EQ(headless::OpenImageCount(), 0);
     }
@@ -268,7 +289,7 @@ TEST_F(AboutWindowTest, GoesOnWithoutTheTitleFontAndGivesUpWithoutAWindow) {
     ShowAbout();
     ASSERT_EQ(seen.ownFont.size(), 8u);
     EXPECT_FALSE(seen.ownFont[1]);  // the default control font
-    EXPECT_EQ(seen.texts[1], "Sudoku 1.00");
+    EXPECT_EQ(seen.texts[1], "Sudoku " SUDOKU_VERSION);
     headless::SetFontsFail(false);
 
     headless::SetWindowsFail(true);

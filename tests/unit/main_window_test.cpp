@@ -165,6 +165,22 @@ TEST_F(MainWindowTest, AboutFocusesTheBoardAfterwards) {
     EXPECT_EQ(headless::Journal().back(), "focus canvas");
 }
 
+TEST_F(MainWindowTest, AMoveToAnotherDpiWhileAboutIsOpenIsDrawnWhenAboutCloses) {
+    LoadEasyPuzzle({1});
+    // Inside the About window the main window moves to 144 DPI; then About closes.
+    headless::OnWaitEvent([] {
+        if (headless::Windows().size() == 2 && tk::WindowDpi(MainWindow) == 96) headless::ChangeDpi(MainWindow, 144);
+    });
+    headless::QueueClick(AboutButton);
+    EXPECT_TRUE(RouteEvent(tk::WaitEvent()));
+    headless::OnWaitEvent(nullptr);
+    EXPECT_EQ(drawScale, 1.5);
+    // A click maps at the new scale: pixel (92, 32) is logical (61.3, 21.3), cell 2.
+    headless::QueueMouseDown(BoardCanvas, 92, 32);
+    RouteEvent(tk::WaitEvent());
+    EXPECT_EQ(board.selectedCell, 2);
+}
+
 TEST_F(MainWindowTest, AMoveToAScreenWithAnotherDpiRepaintsTheBoardAtItsNewScale) {
     LoadEasyPuzzle({1});
     EXPECT_EQ(drawScale, 1.0);

@@ -2,7 +2,7 @@
 // child controls as JSON on stdout, for the end-to-end tests; `--close HWND` posts WM_CLOSE;
 // `--resources EXE` prints an executable's version strings and manifest; `--dpi HWND DPI` tells a
 // window that it now stands on a screen with that DPI, as Windows does when it moves between
-// monitors.
+// monitors; `--dpi-size HWND DPI` asks it for its outer size at that DPI (WM_GETDPISCALEDSIZE).
 #include <windows.h>
 
 #include "tests/e2e/inspect/json.h"
@@ -288,27 +288,56 @@ int ListResources(const wchar_t* path) {
 // WM_DPICHANGED with the rectangle Windows would suggest: the window's corner kept, its size
 // scaled from the DPI it has now. The rectangle is handed over in the window's own process,
 // since the message carries a pointer.
+// Sends the window a message whose lParam points to `size` bytes at `data`, copied into the
+// window's process and back, as Windows does for the messages it sends on a monitor change.
+bool SendWithRemoteData(HWND window, UINT message, WPARAM wParam, void* data, SIZE_T size, LRESULT& result) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return false;
+    void* remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    DWORD_PTR answer = 0;
+    bool sent = remote && WriteProcessMemory(process, remote, data, size, nullptr) &&
+                SendMessageTimeoutW(window, message, wParam, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000,
+                                    &answer) &&
+                ReadProcessMemory(process, remote, data, size, nullptr);
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    result = static_cast<LRESULT>(answer);
+    return sent;
+}
+
 int SendDpiChange(HWND window, UINT dpi) {
     RECT outer;
     UINT oldDpi = GetDpiForWindow(window);
     if (!GetWindowRect(window, &outer) || oldDpi == 0 || dpi == 0) return 1;
     RECT suggested = {outer.left, outer.top, outer.left + MulDiv(outer.right - outer.left, dpi, oldDpi),
                       outer.top + MulDiv(outer.bottom - outer.top, dpi, oldDpi)};
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
-    if (!process) return 1;
-    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    bool sent = remote && WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr) &&
-                SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
-                                    SMTO_ABORTIFHUNG, 5000, nullptr);
-    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
-    return sent ? 0 : 1;
+    LRESULT result = 0;
+    return SendWithRemoteData(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), &suggested, sizeof suggested, result) ? 0 : 1;
+}
+
+// Asks the window for its outer size at another DPI, as Windows does before a Per-Monitor V2
+// move, and prints the answer with the frame that the window's style has at that DPI.
+int AskDpiScaledSize(HWND window, UINT dpi) {
+    SIZE size{0, 0};
+    LRESULT answered = 0;
+    if (dpi == 0 || !SendWithRemoteData(window, WM_GETDPISCALEDSIZE, dpi, &size, sizeof size, answered)) return 1;
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+    std::string out = "{";
+    AppendBool(out, "answered", answered != 0);
+    AppendNumber(out, "width", size.cx);
+    AppendNumber(out, "height", size.cy);
+    AppendNumber(out, "frameWidth", frame.right - frame.left);
+    out += "\"frameHeight\": " + std::to_string(frame.bottom - frame.top) + "}\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
 }
 
 int Usage() {
-    std::fputs("usage: inspect.exe [--pid PID] | --close HWND | --resources EXE | --dpi HWND DPI\n",
+    std::fputs("usage: inspect.exe [--pid PID] | --close HWND | --resources EXE | --dpi HWND DPI | --dpi-size HWND DPI\n",
                stderr);
     return 2;
 }
@@ -317,9 +346,10 @@ int Usage() {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 1) return ListWindows(0);
-    if (argc == 4 && std::wcscmp(argv[1], L"--dpi") == 0) {
+    if (argc == 4 && (std::wcscmp(argv[1], L"--dpi") == 0 || std::wcscmp(argv[1], L"--dpi-size") == 0)) {
         HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::wcstoull(argv[2], nullptr, 10)));
-        return SendDpiChange(window, static_cast<UINT>(std::wcstoul(argv[3], nullptr, 10)));
+        const UINT dpi = static_cast<UINT>(std::wcstoul(argv[3], nullptr, 10));
+        return std::wcscmp(argv[1], L"--dpi") == 0 ? SendDpiChange(window, dpi) : AskDpiScaledSize(window, dpi);
     }
     if (argc != 3) return Usage();
     if (std::wcscmp(argv[1], L"--resources") == 0) return ListResources(argv[2]);
