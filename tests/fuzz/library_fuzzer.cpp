@@ -1,10 +1,7 @@
-// Feeds arbitrary bytes as the Easy library file through a real file into a new puzzle,
-// then plays notes, the helps and undo on whatever was loaded. No input may crash or read
-// out of bounds.
-#include <unistd.h>
-
+// Feeds arbitrary bytes as the Easy library file into a new puzzle, then plays notes, the
+// helps and undo on whatever was loaded. No input may crash or read out of bounds. The file
+// is read from memory through the toolkit's file calls; the unit tests read real files.
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 #include "library/library_file.h"
@@ -14,21 +11,11 @@
 #include "ui/play_actions.h"
 #include "ui/screen.h"
 
-static std::string folder;
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (folder.empty()) {
-        char pattern[] = "/tmp/sudoku-fuzz-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    const std::string path = folder + "/makkelijk.sdb";
-    FILE* out = fopen(path.c_str(), "wb");
-    if (!out) return 0;
-    fwrite(data, 1, size, out);
-    fclose(out);
-
+    const std::string path = "/fuzz/makkelijk.sdb";
     headless::Reset();
-    headless::SetExecutablePath(folder + "/morvane.exe");
+    headless::SetExecutablePath("/fuzz/morvane.exe");
+    headless::SetMemoryFile(path, data, size);
     // The first bytes pick the record and the hint, so draws beyond the records happen too.
     headless::SetRandomAnswers({size > 12 ? data[12] : 0, size > 13 ? data[13] : 0});
     board = Board{};

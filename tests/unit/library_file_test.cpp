@@ -1,6 +1,7 @@
 // The library file reader against small files written by the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "build_config.h"
@@ -142,6 +143,45 @@ TEST_F(LibraryFile, AHeaderOfAnotherLevelIsAccepted) {
     LibraryHeaderFields header;
     header.level = 3;
     EXPECT_TRUE(Open(LibraryBytes({Record(1)}, header)));
+}
+
+// What the reader gets from a file: acceptance, the count, and every record by index and
+// one past the count.
+std::vector<int64_t> ReadAll(tk::File* file) {
+    if (!file) return {-1};
+    std::vector<int64_t> seen{ReadRecordCount(file)};
+    PuzzleRecord record;
+    for (int64_t i = 0; i <= std::max<int64_t>(seen[0], 0); ++i) {
+        const bool read = ReadPuzzleRecord(file, i, record);
+        seen.push_back(read ? RecordGivenCount(record) : -1);
+    }
+    return seen;
+}
+
+// The fuzzer reads library files from memory; they must read as real files do.
+TEST_F(LibraryFile, AFileInMemoryReadsAsTheSameRealFileDoes) {
+    const std::vector<uint8_t> whole = LibraryBytes({Record(21), Record(22)});
+    LibraryHeaderFields tooMany;
+    tooMany.count = 3;
+    const std::vector<std::vector<uint8_t>> cases = {
+        {},                                                          // empty
+        std::vector<uint8_t>(whole.begin(), whole.begin() + 7),     // short of a header
+        std::vector<uint8_t>(whole.begin(), whole.begin() + 8),     // a header without a count
+        whole,
+        std::vector<uint8_t>(whole.begin(), whole.end() - 100),     // the last record cut short
+        LibraryBytes({Record(21), Record(22)}, tooMany),            // a count beyond the records
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<int64_t> real = ReadAll(Open(cases[i]));
+        tk::CloseFile(file);
+        file = nullptr;
+        headless::SetMemoryFile("/memory/lib.sdb", cases[i].data(), cases[i].size());
+        EXPECT_EQ(tk::FileSize("/memory/lib.sdb"), static_cast<int64_t>(cases[i].size()));
+        tk::File* memory = OpenPuzzleLibrary("/memory/lib.sdb");
+        EXPECT_EQ(ReadAll(memory), real);
+        tk::CloseFile(memory);
+    }
 }
 
 TEST(Levels, NamesFileNamesAndTechniques) {
