@@ -37,9 +37,13 @@ void SettleNotesForDigit(Notes& notes, int64_t cell, int64_t d);
 template <typename Visit>
 void ForEachPeer(int64_t cell, Visit visit) {
     const int64_t row = RowOf(cell), column = ColumnOf(cell);
-    for (int64_t other = 1; other <= CellCount; ++other) {
-        if (other == cell) continue;
-        const int64_t r = RowOf(other), c = ColumnOf(other);
-        if (r == row || c == column || (r / 3 == row / 3 && c / 3 == column / 3)) visit(other);
+    for (int64_t i = 0; i < 9; ++i) {
+        if (i != column) visit(CellAt(row, i));
+        if (i != row) visit(CellAt(i, column));
     }
+    // The four cells of the box that share neither its row nor its column.
+    const int64_t top = row / 3 * 3, left = column / 3 * 3;
+    for (int64_t r = top; r < top + 3; ++r)
+        for (int64_t c = left; c < left + 3; ++c)
+            if (r != row && c != column) visit(CellAt(r, c));
 }

@@ -11,9 +11,15 @@
 
 namespace {
 
-// What was last announced of each cell, and the cell that was selected then.
+// What was last announced of each cell, the cell's state that it was made from, and the
+// cell that was selected then. Only a cell whose state changed has its texts made again.
+struct CellAnnounced {
+    int64_t digit = 0, origin = 0, errorMark = 0;
+    NoteSet notes = 0;
+    std::string value, description;
+};
 struct Announced {
-    std::string value[CellCount + 1], description[CellCount + 1];
+    CellAnnounced cell[CellCount + 1];
     int64_t selectedCell = 0;
 };
 Announced announced;
@@ -64,14 +70,22 @@ void DescribeBoard() {
 
 void AnnounceBoardChanges() {
     for (int64_t cell = 1; cell <= CellCount; ++cell) {
+        CellAnnounced& last = announced.cell[cell];
+        if (last.digit == board.digit[cell] && last.origin == board.origin[cell] &&
+            last.errorMark == board.errorMark[cell] && last.notes == notes.cell[cell])
+            continue;
+        last.digit = board.digit[cell];
+        last.origin = board.origin[cell];
+        last.errorMark = board.errorMark[cell];
+        last.notes = notes.cell[cell];
         std::string value = CellValue(cell), description = CellDescription(cell);
         const int element = static_cast<int>(cell - 1);
-        if (value != announced.value[cell]) {
-            announced.value[cell] = std::move(value);
+        if (value != last.value) {
+            last.value = std::move(value);
             tk::AnnounceValueChange(BoardCanvas, element);
         }
-        if (description != announced.description[cell]) {
-            announced.description[cell] = std::move(description);
+        if (description != last.description) {
+            last.description = std::move(description);
             tk::AnnounceDescriptionChange(BoardCanvas, element);
         }
     }

@@ -23,8 +23,10 @@ using headless::DrawCall;
 Drawing* BeginDrawing(Control* canvas) {
     if (!canvas || canvas->kind != headless::ControlKind::Canvas || headless::state().drawingFails) return nullptr;
     const int dpi = canvas->window->dpi;
-    return new Drawing{canvas, headless::Scale(canvas->rect.width, dpi), headless::Scale(canvas->rect.height, dpi),
-                       nullptr, {}};
+    Drawing* drawing = new Drawing{canvas, headless::Scale(canvas->rect.width, dpi),
+                                   headless::Scale(canvas->rect.height, dpi), nullptr, {}};
+    drawing->calls.reserve(canvas->picture.size());  // a picture is mostly as long as the one before
+    return drawing;
 }
 
 int SurfaceWidth(const Drawing* drawing) { return drawing->width; }
