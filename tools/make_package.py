@@ -15,9 +15,9 @@ TEXTS = ["LEESMIJ.txt", "README.txt"]
 TIME_STAMP = (2026, 12, 16, 0, 0, 0)  # the release date; zip keeps local time without a zone
 
 
-def notepad_text(path, fallback_directory):
+def notepad_text(path, fallback_directory, version):
     with open(path, encoding="utf-8") as f:
-        text = f.read().replace("@FALLBACK_DIRECTORY@", fallback_directory)
+        text = f.read().replace("@FALLBACK_DIRECTORY@", fallback_directory).replace("@VERSION@", version)
     return b"\xef\xbb\xbf" + text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
 
 
@@ -35,6 +35,7 @@ def main():
     parser.add_argument("--libraries", required=True, help="the folder with the four .sdb files")
     parser.add_argument("--texts", required=True, help="the folder with LEESMIJ.txt and README.txt")
     parser.add_argument("--fallback-directory", required=True, help="where the players look second")
+    parser.add_argument("--version", required=True, help="the release's version, as in the file VERSION")
     parser.add_argument("--out", required=True, help="the zip to write")
     args = parser.parse_args()
 
@@ -51,7 +52,7 @@ def main():
             with open(path, "rb") as f:
                 add(archive, name, f.read())
         for name in TEXTS:
-            add(archive, name, notepad_text(os.path.join(args.texts, name), args.fallback_directory))
+            add(archive, name, notepad_text(os.path.join(args.texts, name), args.fallback_directory, args.version))
     os.replace(partial, args.out)
 
 

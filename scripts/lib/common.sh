@@ -19,11 +19,42 @@ die() {
     exit 1
 }
 
+# The version's one definition, and the release's name with it.
+version() {
+    head -n 1 "$SUDOKU_ROOT/VERSION"
+}
+
+release_name() {
+    printf 'sudoku-%s-windows-x64' "$(version)"
+}
+
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
     if [[ $EUID -eq 0 ]]; then
         "$@"
-    else
+    elif command -v sudo > /dev/null; then
         sudo "$@"
+    else
+        die "cannot run '$*': this needs root, and there is no sudo; run the script as root or install sudo"
+    fi
+}
+
+# Says at the start, before any work, when nothing could be installed: not root and no sudo.
+warn_without_root() {
+    if [[ $EUID -ne 0 ]] && ! command -v sudo > /dev/null; then
+        say "you are not root and there is no sudo: missing Debian packages cannot be installed;" \
+            "run as root (or install sudo) if the setup stops for that"
+    fi
+}
+
+# Holds a lock on a build folder until the calling shell ends, so that two scripts that build
+# into the same folder (scripts/play and scripts/test, say) take turns.
+lock_build_folder() {
+    local folder="$1" descriptor
+    mkdir -p "$folder"
+    exec {descriptor}> "$folder/.build.lock"
+    if ! flock -n "$descriptor"; then
+        say "waiting for another build in $folder"
+        flock "$descriptor"
     fi
 }

@@ -14,9 +14,7 @@ import time
 import library_writer  # tools/, put on the path by run.py
 
 SCREEN_SIZE = "1600x1200x24"
-PREFIX_STAMP = "initialised-by-e2e-harness-v1"
-LATO_BLACK = "/usr/share/fonts/truetype/lato/Lato-Black.ttf"
-WINE_FONTS = "/usr/share/wine/fonts"
+WINE_PREFIX_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "wine-prefix")
 MESSAGE_BOX_CLASS = "#32770"
 
 
@@ -165,33 +163,10 @@ def start_xvfb(log_path):
 
 
 def prepare_prefix(session):
-    """A Wine prefix of this run's own, made once and reused while its stamp says we made it."""
-    prefix = session.env["WINEPREFIX"]
-    stamp = os.path.join(prefix, "e2e-stamp")
-    if os.path.isfile(stamp) and open(stamp).read() == PREFIX_STAMP:
-        return
-    wine_fonts = [name for name in os.listdir(WINE_FONTS) if name.endswith(".ttf")] if os.path.isdir(WINE_FONTS) else []
-    if not wine_fonts:
-        raise RuntimeError(f"no Wine fonts in {WINE_FONTS}: install the Debian package fonts-wine")
-    shutil.rmtree(prefix, ignore_errors=True)
-    print("making the Wine prefix (about 20 s) ...", flush=True)
-    subprocess.run(["wineboot", "--init"], env=session.env, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run(["wineserver", "-w"], env=session.env, check=True)
-    # Debian's Wine does not find its own fonts unless they sit in the prefix; Lato Black stands
-    # in for the board's Arial Black so that the digits come out heavy.
-    fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
-    os.makedirs(fonts, exist_ok=True)
-    for name in wine_fonts:
-        shutil.copy(os.path.join(WINE_FONTS, name), fonts)
-    shutil.copy(LATO_BLACK, fonts)
-    # Without a window manager, Wine waits two seconds at every window close unless its windows
-    # are unmanaged.
-    set_registry(session, r"HKCU\Software\Wine\X11 Driver", "Managed", "REG_SZ", "N")
-    set_registry(session, r"HKCU\Software\Wine\Fonts\Replacements", "Arial Black", "REG_SZ", "Lato Black")
-    subprocess.run(["wineserver", "-w"], env=session.env, check=True)
-    with open(stamp, "w") as f:
-        f.write(PREFIX_STAMP)
+    """A Wine prefix of this run's own, made once by scripts/wine-prefix (as scripts/play makes
+    its own), with unmanaged windows: without a window manager, Wine waits two seconds at every
+    window close unless its windows are unmanaged."""
+    subprocess.run([WINE_PREFIX_SCRIPT, "--unmanaged"], env=session.env, check=True)
 
 
 def set_registry(session, key, name, kind, value):

@@ -6,6 +6,7 @@ import xml.etree.ElementTree as ElementTree
 
 import harness
 import pe_resources
+from texts import VERSION
 
 DESCRIPTIONS = {
     "morvane.exe": "Play sudoku at 4 levels of difficulty",
@@ -29,7 +30,7 @@ def imported_dlls(path):
 def resources_scenario(session, exe_name):
     resources = read_resources(session, exe_name)
     harness.assert_equal(resources["version"], {
-        "ProductName": "Sudoku", "ProductVersion": "1.00", "FileVersion": "1.00",
+        "ProductName": "Sudoku", "ProductVersion": VERSION, "FileVersion": VERSION,
         "FileDescription": DESCRIPTIONS[exe_name], "OriginalFilename": exe_name}, "version record")
 
     manifest = ElementTree.fromstring(resources["manifest"])
