@@ -298,13 +298,25 @@ bool ApplyXyzWing(CandidateGrid& g) {
     return false;
 }
 
-int ApplySimplestStep(CandidateGrid& g, int hardest) {
-    static bool (*const techniques[])(CandidateGrid&) = {
+Technique TechniqueOf(int code) {
+    static const Technique techniques[] = {
         nullptr,          ApplyNakedSingle,  ApplyHiddenSingle, ApplyPointingBoxLine,
         ApplyNakedPair,   ApplyHiddenPair,   ApplyNakedTriple,  ApplyHiddenTriple,
         ApplyXWing,       ApplySwordfish,    ApplyXyWing,       ApplyXyzWing};
+    return techniques[code];
+}
+
+void ApplyUntilNothingChanges(CandidateGrid& g, const std::vector<int>& codes) {
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int code : codes) changed |= TechniqueOf(code)(g);
+    }
+}
+
+int ApplySimplestStep(CandidateGrid& g, int hardest) {
     for (int code = NakedSingle; code <= hardest; ++code)
-        if (techniques[code](g)) return code;
+        if (TechniqueOf(code)(g)) return code;
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // function each, applied simplest first. A puzzle's code is the hardest technique needed.
 #pragma once
 
+#include <vector>
+
 #include "gridsmith/grid.h"
 
 // Technique codes, as the library file stores them.
@@ -36,6 +38,15 @@ bool ApplyXWing(CandidateGrid& grid);      // rows as base and columns as base
 bool ApplySwordfish(CandidateGrid& grid);  // rows as base and columns as base
 bool ApplyXyWing(CandidateGrid& grid);
 bool ApplyXyzWing(CandidateGrid& grid);
+
+// The technique of a code 1..HardestTechnique.
+using Technique = bool (*)(CandidateGrid&);
+Technique TechniqueOf(int code);
+
+// Applies one step of each technique of codes (1..HardestTechnique), in the order given, round
+// after round until a whole round changes nothing: the definition of a code, which the tests
+// hold GradePuzzle's simplest-first path to, in orders of their own.
+void ApplyUntilNothingChanges(CandidateGrid& grid, const std::vector<int>& codes);
 
 // Runs the techniques 1..hardest in order and stops at the first that changes something; gives
 // its code, or 0 when none applies.

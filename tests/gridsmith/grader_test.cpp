@@ -37,15 +37,10 @@ std::vector<int> ChangedCells(const CandidateGrid& before, const CandidateGrid& 
     return cells;
 }
 
-using Technique = bool (*)(CandidateGrid&);
-const Technique techniques[] = {nullptr,         ApplyNakedSingle, ApplyHiddenSingle, ApplyPointingBoxLine,
-                                ApplyNakedPair,  ApplyHiddenPair,  ApplyNakedTriple,  ApplyHiddenTriple,
-                                ApplyXWing,      ApplySwordfish,   ApplyXyWing,       ApplyXyzWing};
-
 TEST(Grader, NoTechniqueAppliesToAnOpenGrid) {
     for (int code = NakedSingle; code <= HardestTechnique; ++code) {
         CandidateGrid g = AllOpen();
-        EXPECT_FALSE(techniques[code](g)) << code;
+        EXPECT_FALSE(TechniqueOf(code)(g)) << code;
         EXPECT_TRUE(ChangedCells(AllOpen(), g).empty()) << code;
     }
 }
