@@ -17,20 +17,8 @@ int Wrong(int cell) { return Right(cell) % 9 + 1; }
 
 class BoardAccessibility : public ProgramTest {
 protected:
-    void LoadEasyPuzzle(const std::vector<int>& empty) {
-        folder.Write("makkelijk.sdb", LibraryBytes({RecordBytes(PuzzleWithout(empty), SolutionGrid(), 30, 4)}));
-        Route([] { headless::QueueClick(NewPuzzleButton); });
-    }
     void Route(void (*queue)()) {
         queue();
-        RouteEvent(tk::WaitEvent());
-    }
-    void Key(int key, int modifiers = 0) {
-        headless::QueueKey(BoardCanvas, key, modifiers);
-        RouteEvent(tk::WaitEvent());
-    }
-    void Type(int code) {
-        headless::QueueCharacter(BoardCanvas, code);
         RouteEvent(tk::WaitEvent());
     }
     // What was announced since the last call.

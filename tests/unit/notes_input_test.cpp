@@ -21,19 +21,6 @@ int Right(int cell) { return SolutionGrid()[cell - 1]; }
 
 class NotesInput : public ProgramTest {
 protected:
-    void LoadEasyPuzzle(const std::vector<int>& empty) {
-        folder.Write("makkelijk.sdb", LibraryBytes({RecordBytes(PuzzleWithout(empty), SolutionGrid(), 30, 4)}));
-        headless::QueueClick(NewPuzzleButton);
-        RouteEvent(tk::WaitEvent());
-    }
-    void Key(int key, int modifiers = 0) {
-        headless::QueueKey(BoardCanvas, key, modifiers);
-        RouteEvent(tk::WaitEvent());
-    }
-    void Type(int code) {
-        headless::QueueCharacter(BoardCanvas, code);
-        RouteEvent(tk::WaitEvent());
-    }
     void RightClick(int x, int y) {
         headless::QueueRightMouseDown(BoardCanvas, x, y);
         RouteEvent(tk::WaitEvent());

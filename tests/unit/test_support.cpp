@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ui/board_accessibility.h"
+#include "ui/event_loop.h"
 #include "ui/main_window.h"
 #include "ui/screen.h"
 
@@ -78,6 +79,22 @@ void ProgramTest::Start(int dpi) {
     BoardFont = tk::OpenFont("Arial Black", 16, false);
     BuildMainWindow();
     DescribeBoard();
+}
+
+void ProgramTest::LoadEasyPuzzle(const std::vector<int>& empty) {
+    folder.Write("makkelijk.sdb", LibraryBytes({RecordBytes(PuzzleWithout(empty), SolutionGrid(), 30, 4)}));
+    headless::QueueClick(NewPuzzleButton);
+    RouteEvent(tk::WaitEvent());
+}
+
+void ProgramTest::Key(int key, int modifiers) {
+    headless::QueueKey(BoardCanvas, key, modifiers);
+    RouteEvent(tk::WaitEvent());
+}
+
+void ProgramTest::Type(int code) {
+    headless::QueueCharacter(BoardCanvas, code);
+    RouteEvent(tk::WaitEvent());
 }
 
 void ProgramTest::TearDown() {

@@ -49,5 +49,11 @@ protected:
     void SetUp() override { Start(96); }
     void TearDown() override;
     void Start(int dpi);
+    // Puts an Easy library of one record, the solution with these cells emptied, beside the
+    // program and clicks New puzzle.
+    void LoadEasyPuzzle(const std::vector<int>& empty);
+    // A key press (with tk::modifier bits) and a typed character on the board, each routed.
+    void Key(int key, int modifiers = 0);
+    void Type(int code);
     TempFolder folder;
 };
