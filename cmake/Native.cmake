@@ -22,7 +22,7 @@ target_link_libraries(platform_headless PUBLIC platform_common)
 target_link_libraries(toolkit INTERFACE $<LINK_ONLY:platform_headless>)
 
 if(SUDOKU_FUZZ)
-    foreach(fuzzer library_fuzzer png_fuzzer)
+    foreach(fuzzer library_fuzzer new_puzzle_fuzzer png_fuzzer)
         add_executable(${fuzzer} tests/fuzz/${fuzzer}.cpp)
         target_link_libraries(${fuzzer} PRIVATE game_english platform_headless)
         target_link_options(${fuzzer} PRIVATE -fsanitize=fuzzer)
