@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gridsmith/grid.h"
+#include "library/library_format.h"
 
 // Technique codes, as the library file stores them.
 enum TechniqueCode {
@@ -10,6 +11,8 @@ enum TechniqueCode {
     HiddenTriple, XWing, Swordfish, XyWing, XyzWing,
 };
 constexpr int HardestTechnique = XyzWing;
+static_assert(NakedSingle == FirstTechniqueCode && HardestTechnique == LastTechniqueCode,
+              "the grader's techniques are the codes that the library file format names");
 
 struct CandidateGrid {
     Grid digits{};                       // placed digits, the givens included; 0 = empty

@@ -84,7 +84,7 @@ TEST(LibraryFiles, SameSeedSameBytesWhateverTheThreads) {
 }
 
 TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
-    const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));
+    const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));  // for cellOf
     const int64_t second = RecordOffset(1);  // record 2
     auto cellOf = [&](int64_t record, int64_t field, int wantGiven) {
         for (int cell = 0;; ++cell)
@@ -94,6 +94,7 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
         const char* name;
         std::function<void(std::vector<uint8_t>&)> breakIt;
         const char* fault;
+        const char* file = "gemiddeld.sdb";  // the library that is broken
     };
     const Case cases[] = {
         {"magic", [](auto& b) { b[0] = 'X'; }, "header: not a library file"},
@@ -128,13 +129,24 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
          },
          "record 2: the puzzle has more than one solution"},
         {"given count", [&](auto& b) { b[second + RecordGivenCountOffset]++; }, "record 2: given count"},
+        {"givens beyond the level's range",
+         [&](auto& b) {
+             // Record 2 gets clues from its solution up to 41, one more than Easy allows.
+             for (int cell = 0; b[second + RecordGivenCountOffset] < 41; ++cell) {
+                 if (b[second + cell]) continue;
+                 b[second + cell] = b[second + RecordSolutionOffset + cell];
+                 b[second + RecordGivenCountOffset]++;
+             }
+         },
+         "record 2: given count 41 is outside the range of level 1 (36-40)", "makkelijk.sdb"},
         {"technique code", [&](auto& b) { b[second + RecordTechniqueOffset] = 4; }, "record 2: technique code 4, the grader finds 3"},
-        {"band of the level", [](auto& b) { b[HeaderLevelOffset] = 1; }, "record 1: technique code 3 is outside the band of level 1"},
+        // Expert puzzles have the givens of Hard, not its techniques.
+        {"band of the level", [](auto& b) { b[HeaderLevelOffset] = 3; }, "is outside the band of level 3 (4-7)", "expert.sdb"},
     };
     const TempFolder folder;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        std::vector<uint8_t> broken = good;
+        std::vector<uint8_t> broken = ReadWholeFile(SharedLibrary().Path(test.file));
         test.breakIt(broken);
         WriteWholeFile(folder.Path("broken.sdb"), broken);
         const std::string fault = CheckLibraryFile(folder.Path("broken.sdb")).fault;
@@ -143,6 +155,40 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
     EXPECT_EQ(CheckLibraryFile(folder.Path("missing.sdb")).fault, "cannot be opened");
     EXPECT_EQ(Gridsmith({"check", SharedLibrary().Path("expert.sdb"), folder.Path("broken.sdb")}), 1);
     EXPECT_EQ(Gridsmith({"check", SharedLibrary().Path("expert.sdb")}), 0);
+}
+
+// The player's reader refuses exactly the headers that check reports, field by field.
+TEST(LibraryFiles, ThePlayersReaderAndCheckAgreeOnHeaders) {
+    const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));
+    struct Case {
+        const char* name;
+        int64_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"as written", 0, {}},
+        {"magic in another byte order", HeaderMagicOffset, {'U', 'K', 'D', 'S'}},
+        {"version 0", HeaderVersionOffset, {0}},
+        {"version 2", HeaderVersionOffset, {2}},
+        {"level 0", HeaderLevelOffset, {0}},
+        {"level 1", HeaderLevelOffset, {1}},
+        {"level 4", HeaderLevelOffset, {4}},
+        {"level 5", HeaderLevelOffset, {5}},
+        {"record size 163", HeaderRecordSizeOffset, {163, 0}},
+        {"record size 164 + 256", HeaderRecordSizeOffset, {164, 1}},
+        {"record size 164 - 65536", HeaderRecordSizeOffset, {164, 0xFF}},
+    };
+    const TempFolder folder;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<uint8_t> bytes = good;
+        std::copy(test.bytes.begin(), test.bytes.end(), bytes.begin() + test.offset);
+        WriteWholeFile(folder.Path("header.sdb"), bytes);
+        tk::File* file = OpenPuzzleLibrary(folder.Path("header.sdb"));
+        const std::string fault = CheckLibraryFile(folder.Path("header.sdb")).fault;
+        EXPECT_EQ(file == nullptr, fault.rfind("header:", 0) == 0) << fault;
+        tk::CloseFile(file);
+    }
 }
 
 TEST(LibraryFiles, BadCommandLinesWriteNothing) {
