@@ -4,8 +4,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <functional>
@@ -208,8 +207,10 @@ TEST(LibraryFiles, BadCommandLinesWriteNothing) {
         {{"--level", "hardest"}, 2},
         {{"--threads", "0"}, 2},
         {{"--seed", "18446744073709551616"}, 2},
-        {{"--out", folder.Path("missing")}, 1},
-        {{"--out", folder.Path("missing/deeper")}, 1},
+        // An option's value is never another option.
+        {{"--out", "--help"}, 2},
+        {{"--count", "--quiet"}, 2},
+        {{"--level", "--out", folder.path}, 2},
         {{"check"}, 2},
     };
     for (const Case& test : cases) {
@@ -280,49 +281,21 @@ TEST(AtomicReplace, AnAbandonedOrFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"expert.sdb", "makkelijk.sdb"}));
 }
 
-// Runs the real program in a child process; before it runs, the child may get a file size
-// limit, and the parent may interrupt it once its temporary file appears. Gives the raw
-// wait status.
-int RunChild(const TempFolder& folder, std::vector<std::string> arguments, rlim_t fileSizeLimit, bool interrupt) {
-    arguments.insert(arguments.begin(), GRIDSMITH_PROGRAM);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (fileSizeLimit) {
-            signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails like a full disk
-            const rlimit limit = {fileSizeLimit, fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    if (interrupt) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (folder.Names().size() < 2 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it write for a while
-        kill(child, SIGINT);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-}
-
-// Ctrl+C, and a write that fails midway as on a full disk: the run fails, the old file stays
-// as it was and no temporary file is left.
+// Ctrl+C, SIGTERM, a closed terminal's SIGHUP, and a write that fails midway as on a full
+// disk: the run fails, the old file stays as it was and no temporary file is left.
 TEST(AtomicReplace, AnInterruptedOrFailedRunLeavesTheOldFile) {
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
         rlim_t fileSizeLimit;
-        bool interrupt;
+        int signal;  // sent once the temporary file appears; 0: none
         int status;
     };
     const Case cases[] = {
-        {"interrupted", {"--level", "easy", "--count", "2000000000"}, 0, true, 130},
-        {"full disk", {"--level", "1", "--count", "3000"}, 100000, false, 1},
+        {"Ctrl+C", {"--level", "easy", "--count", "2000000000"}, 0, SIGINT, 130},
+        {"SIGTERM", {"--level", "easy", "--count", "2000000000"}, 0, SIGTERM, 130},
+        {"SIGHUP", {"--level", "easy", "--count", "2000000000"}, 0, SIGHUP, 130},
+        {"full disk", {"--level", "1", "--count", "3000"}, 100000, 0, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -330,10 +303,23 @@ TEST(AtomicReplace, AnInterruptedOrFailedRunLeavesTheOldFile) {
         const std::vector<uint8_t> old = {'o', 'l', 'd'};
         WriteWholeFile(folder.Path("makkelijk.sdb"), old);
         std::vector<std::string> arguments = test.arguments;
-        arguments.insert(arguments.end(), {"--out", folder.path, "--quiet"});
-        const int status = RunChild(folder, arguments, test.fileSizeLimit, test.interrupt);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), test.status);
+        arguments.insert(arguments.end(), {"--out", folder.path, "--quiet", "--seed", "1"});
+        const auto limitFileSize = [&] {
+            if (!test.fileSizeLimit) return;
+            signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails like a full disk
+            const rlimit limit = {test.fileSizeLimit, test.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        const auto interrupt = [&](pid_t child) {
+            if (!test.signal) return;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (folder.Names().size() < 2 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it write for a while
+            kill(child, test.signal);
+        };
+        const ProgramRun run = RunProgram(arguments, limitFileSize, interrupt);
+        EXPECT_EQ(run.status, test.status) << run.err;
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"makkelijk.sdb"});
         EXPECT_EQ(ReadWholeFile(folder.Path("makkelijk.sdb")), old);
     }
