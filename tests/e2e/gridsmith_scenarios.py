@@ -1,7 +1,8 @@
 """gridsmith.exe under Wine: it writes the four libraries beside itself in a folder whose name
 holds spaces and non-ASCII letters, and the player started from there shows one of them; it
-leaves a console's code page as it found it, waits for a held library file until its deadline,
-and removes the temporary files of runs that were killed."""
+makes a missing --out folder, leaves a console's code page as it found it, waits for a held
+library file until its deadline, removes the temporary files of runs that were killed, and
+writes the bytes that the native gridsmith writes."""
 import glob
 import json
 import os
@@ -23,6 +24,8 @@ TECHNIQUE_NAMES = ["-", "Naked single", "Hidden single", "Pointing / box-line", 
                    "Naked triple", "Hidden triple", "X-Wing", "Swordfish", "XY-Wing", "XYZ-Wing"]
 HEADER_SIZE = 16
 RECORD_SIZE = 164
+CHECKOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+NATIVE_GRIDSMITH = os.path.normpath(os.path.join(CHECKOUT, "build", "native", "gridsmith", "gridsmith"))
 
 
 def run_gridsmith(session, folder, *arguments):
@@ -279,6 +282,21 @@ def stale_files_scenario(session):
                          sorted(["gridsmith.exe", "moeilijk.sdb", held, running] + others), "the folder afterwards")
 
 
+def same_bytes_scenario(session):
+    """The same seed and count give the same files under Windows as on Linux."""
+    assert os.path.isfile(NATIVE_GRIDSMITH), \
+        f"{NATIVE_GRIDSMITH} is missing: build the native preset (scripts/build native) to compare with it"
+    folder = gridsmith_folder(session, "Gridsmith bytes-")
+    arguments = ["--count", "40", "--seed", "20261216", "--quiet"]
+    status, text = run_gridsmith(session, folder, "--out", ".", "--threads", "2", *arguments)
+    harness.assert_equal(status, 0, f"gridsmith.exe's exit status ({text})")
+    with tempfile.TemporaryDirectory() as native:
+        subprocess.run([NATIVE_GRIDSMITH, "--out", native, "--threads", "1", *arguments], check=True, timeout=300)
+        for name in LIBRARY_FILES:
+            with open(os.path.join(folder, name), "rb") as windows, open(os.path.join(native, name), "rb") as linux:
+                assert windows.read() == linux.read(), f"{name} differs between gridsmith.exe and the native gridsmith"
+
+
 SCENARIOS = [
     ("gridsmith.exe writes libraries the player shows [morvane.exe]", generated_library_scenario,
      dict(exe_name="morvane.exe")),
@@ -286,4 +304,5 @@ SCENARIOS = [
     ("gridsmith.exe leaves the console's code page as it found it", console_scenario, {}),
     ("gridsmith.exe waits for a held library file until its deadline", held_library_scenario, {}),
     ("gridsmith.exe removes the temporary files of killed runs only", stale_files_scenario, {}),
+    ("gridsmith.exe and the native gridsmith write the same bytes", same_bytes_scenario, {}),
 ]
