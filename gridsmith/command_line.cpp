@@ -150,6 +150,17 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return text;
 }
 
+// After the level at failed could not be written: the files that this run replaced before it
+// and the seed that made them, and the files that it did not reach.
+void SayWhatWasReplaced(const std::vector<int>& levels, size_t failed, const std::string& seed) {
+    if (failed == 0) return;  // nothing replaced: the failure's own message says it all
+    std::vector<std::string> replaced, untouched;
+    for (size_t i = 0; i < levels.size(); ++i) (i < failed ? replaced : untouched).push_back(LibraryFileNames[levels[i]]);
+    WriteText(stderr, "gridsmith: " + JoinNames(replaced) + (replaced.size() == 1 ? " was" : " were") +
+                          " already replaced (seed " + seed + "); " + JoinNames(untouched) +
+                          (untouched.size() == 1 ? " was" : " were") + " not\n");
+}
+
 // Writes one level's file; gives 0 or the exit status of the failure, with its message shown.
 int WriteLevel(const Options& options, int level, const std::string& path, LibrarySummary& summary) {
     LibraryWriter writer;
@@ -199,25 +210,19 @@ int WriteLibraries(Options options) {
     if (!options.seedGiven) options.seed = RandomSeed();
     const std::string seed = std::to_string(options.seed);
     // Said at once, so that a run that fails or is cut short can still be repeated.
-    if (!options.seedGiven) WriteText(stderr, "gridsmith: seed " + seed + ", drawn at random (--seed " + seed + " makes the same files)\n");
+    if (!options.seedGiven)
+        WriteText(stderr, "gridsmith: seed " + seed + ", drawn at random (--seed " + seed + " makes the same files)\n");
     if (!options.threads) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
-    std::vector<std::string> lines, replaced;
+    std::vector<std::string> lines;
     for (size_t i = 0; i < options.levels.size(); ++i) {
         const int level = options.levels[i];
         const std::string path = JoinPath(options.out, LibraryFileNames[level]);
         LibrarySummary summary;
         if (const int status = WriteLevel(options, level, path, summary)) {
-            if (!replaced.empty()) {
-                std::vector<std::string> untouched;
-                for (size_t j = i; j < options.levels.size(); ++j) untouched.push_back(LibraryFileNames[options.levels[j]]);
-                WriteText(stderr, "gridsmith: " + JoinNames(replaced) + (replaced.size() == 1 ? " was" : " were") +
-                                " already replaced (seed " + seed + "); " + JoinNames(untouched) +
-                                (untouched.size() == 1 ? " was" : " were") + " not\n");
-            }
+            SayWhatWasReplaced(options.levels, i, seed);
             return status;
         }
-        replaced.push_back(LibraryFileNames[level]);
         const LevelRule& rule = RuleOf(level);
         lines.push_back(std::string(rule.name) + " (" + LibraryFileNames[level] + ", givens " +
                         std::to_string(rule.fewestGivens) + "-" + std::to_string(rule.mostGivens) +
@@ -225,9 +230,9 @@ int WriteLibraries(Options options) {
     }
     if (options.quiet) return 0;
     const std::string libraries = std::to_string(lines.size()) + (lines.size() == 1 ? " library" : " libraries");
-    WriteText(stdout, (created ? "gridsmith created the folder " + options.out + " and wrote " + libraries + " into it"
-                         : "gridsmith wrote " + libraries + " into " + options.out) +
-                    " with seed " + seed + " (--seed " + seed + " makes the same files)\n");
+    const std::string where = created ? "created the folder " + options.out + " and wrote " + libraries + " into it"
+                                      : "wrote " + libraries + " into " + options.out;
+    WriteText(stdout, "gridsmith " + where + " with seed " + seed + " (--seed " + seed + " makes the same files)\n");
     for (const std::string& line : lines) WriteText(stdout, line + "\n");
     return 0;
 }
@@ -254,7 +259,7 @@ int Check(const std::vector<std::string>& paths) {
         const LibraryCheck check = CheckLibraryFile(path);
         if (check.fault.empty()) {
             WriteText(stdout, path + ": good, level " + std::to_string(check.level) + " (" + RuleOf(check.level).name +
-                            "): " + DescribeLibrary(check.summary) + "\n");
+                                  "): " + DescribeLibrary(check.summary) + "\n");
         } else {
             WriteText(stdout, path + ": " + check.fault + "\n");
             allGood = false;
