@@ -49,4 +49,13 @@ target_include_directories(msaa PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(msaa PRIVATE oleacc ole32 oleaut32 uuid user32)
 target_link_options(msaa PRIVATE -static -municode)
 
+# The end-to-end tests' stand-ins for a player that holds a library file open and for a
+# user's console window, both for gridsmith.exe.
+foreach(tool hold_file console_run)
+    add_executable(${tool} tests/e2e/inspect/${tool}.cpp)
+    target_compile_definitions(${tool} PRIVATE UNICODE _UNICODE)
+    target_include_directories(${tool} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_options(${tool} PRIVATE -static -municode)
+endforeach()
+
 add_subdirectory(gridsmith)

@@ -14,6 +14,8 @@
 #include "gridsmith/library_check.h"
 #include "gridsmith/library_summary.h"
 #include "gridsmith/library_writer.h"
+#include "gridsmith/output_folder.h"
+#include "gridsmith/pending_files.h"
 #include "gridsmith/progress.h"
 #include "gridsmith/system.h"
 
@@ -34,11 +36,13 @@ const char* const HelpText =
     "Writes makkelijk.sdb, gemiddeld.sdb, moeilijk.sdb and expert.sdb, each replaced only once\n"
     "it is complete. Every puzzle has one solution and is graded by the hardest technique it needs.\n"
     "\n"
-    "  --out DIR      the folder to write into (default: the folder of this program)\n"
+    "  --out DIR      the folder to write into, made with its parents when missing\n"
+    "                 (default: the folder of this program)\n"
     "  --count N      puzzles per level, 1..2147483647 (default 1000)\n"
     "  --level L      easy, medium, hard, expert or 1..4; repeat for several (default: all)\n"
     "  --seed S       0..18446744073709551615; the same seed, count and levels give the same\n"
-    "                 files whatever the threads (default: random, printed in the summary)\n"
+    "                 files whatever the threads (default: random, printed on standard error\n"
+    "                 at the start, even with --quiet, and in the summary)\n"
     "  --threads T    worker threads (default: all cores)\n"
     "  --quiet        no progress bar and no summary\n"
     "  --help         show this help\n"
@@ -56,10 +60,11 @@ struct Options {
     bool seedGiven = false;
     int threads = 0;
     bool quiet = false;
+    bool help = false, version = false;
 };
 
 int Usage(const std::string& message) {
-    std::fprintf(stderr, "gridsmith: %s\nTry 'gridsmith --help'.\n", message.c_str());
+    WriteText(stderr, "gridsmith: " + message + "\nTry 'gridsmith --help'.\n");
     return BadUsage;
 }
 
@@ -84,13 +89,19 @@ int ParseLevel(std::string text) {
     return 0;
 }
 
-// Fills options from the arguments; gives "" or what is wrong.
+bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
+// Fills options from the arguments, up to --help or --version; gives "" or what is wrong.
 std::string ParseOptions(const std::vector<std::string>& arguments, Options& options) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i], value;
         const size_t equals = name.find('=');
-        const bool inlineValue = name.rfind("--", 0) == 0 && equals != std::string::npos;
+        const bool inlineValue = IsOption(name) && equals != std::string::npos;
         if (inlineValue) value = name.substr(equals + 1), name.resize(equals);
+        if (!inlineValue && (name == "--help" || name == "--version")) {
+            (name == "--help" ? options.help : options.version) = true;
+            return "";
+        }
         if (name == "--quiet" && !inlineValue) {
             options.quiet = true;
             continue;
@@ -98,7 +109,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
         if (name != "--out" && name != "--count" && name != "--level" && name != "--seed" && name != "--threads")
             return "unknown option '" + arguments[i] + "'";
         if (!inlineValue) {
-            if (i + 1 == arguments.size()) return "option " + name + " needs a value";
+            // "--out --help" is a forgotten value, not a folder named --help.
+            if (i + 1 == arguments.size() || IsOption(arguments[i + 1])) return "option " + name + " needs a value";
             value = arguments[++i];
         }
         uint64_t number = 0;
@@ -125,20 +137,28 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
     return "";
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    const char last = folder.back();
-    if (last == '/' || last == '\\') return folder + name;
-#ifdef _WIN32
-    return folder + "\\" + name;
-#else
-    return folder + "/" + name;
-#endif
-}
-
 uint64_t RandomSeed() {
     std::random_device device;
     const uint64_t clock = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return (static_cast<uint64_t>(device()) << 32 ^ device()) ^ clock;
+}
+
+// "a", "a and b", "a, b and c".
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+// After the level at failed could not be written: the files that this run replaced before it
+// and the seed that made them, and the files that it did not reach.
+void SayWhatWasReplaced(const std::vector<int>& levels, size_t failed, const std::string& seed) {
+    if (failed == 0) return;  // nothing replaced: the failure's own message says it all
+    std::vector<std::string> replaced, untouched;
+    for (size_t i = 0; i < levels.size(); ++i) (i < failed ? replaced : untouched).push_back(LibraryFileNames[levels[i]]);
+    WriteText(stderr, "gridsmith: " + JoinNames(replaced) + (replaced.size() == 1 ? " was" : " were") +
+                          " already replaced (seed " + seed + "); " + JoinNames(untouched) +
+                          (untouched.size() == 1 ? " was" : " were") + " not\n");
 }
 
 // Writes one level's file; gives 0 or the exit status of the failure, with its message shown.
@@ -146,7 +166,7 @@ int WriteLevel(const Options& options, int level, const std::string& path, Libra
     LibraryWriter writer;
     std::string error;
     if (!StartLibrary(writer, path, level, static_cast<int32_t>(options.count), error)) {
-        std::fprintf(stderr, "gridsmith: %s\n", error.c_str());
+        WriteText(stderr, "gridsmith: " + error + "\n");
         return Failed;
     }
     Progress progress;
@@ -162,45 +182,58 @@ int WriteLevel(const Options& options, int level, const std::string& path, Libra
     if (written == options.count && FinishLibrary(writer, error)) return 0;
     AbandonLibrary(writer);
     if (InterruptRequested()) {
-        std::fprintf(stderr, "gridsmith: interrupted; %s is left as it was\n", path.c_str());
+        WriteText(stderr, "gridsmith: interrupted; " + path + " is left as it was\n");
         return Interrupted;
     }
-    std::fprintf(stderr, "gridsmith: %s; %s is left as it was\n", error.c_str(), path.c_str());
+    WriteText(stderr, "gridsmith: " + error + "; " + path + " is left as it was\n");
     return Failed;
 }
 
 int WriteLibraries(Options options) {
     if (options.out.empty()) options.out = ExecutableFolder();
     if (options.out.empty()) {
-        std::fprintf(stderr, "gridsmith: cannot find the folder of this program; name one with --out\n");
+        WriteText(stderr, "gridsmith: cannot find the folder of this program; name one with --out\n");
         return Failed;
     }
-    if (!IsDirectory(options.out)) {
-        std::fprintf(stderr, "gridsmith: %s is not a folder\n", options.out.c_str());
+    bool created = false;
+    std::string error;
+    if (!MakeFolders(options.out, created, error)) {
+        WriteText(stderr, "gridsmith: " + error + "\n");
         return Failed;
     }
     WatchForInterrupt();
+    for (const std::string& name : RemoveStalePendingFiles(options.out))
+        WriteText(stderr, "gridsmith: removed " + name + ", left by a run that has ended\n");
     if (options.levels.empty()) options.levels = {1, 2, 3, 4};
     std::sort(options.levels.begin(), options.levels.end());
     options.levels.erase(std::unique(options.levels.begin(), options.levels.end()), options.levels.end());
     if (!options.seedGiven) options.seed = RandomSeed();
+    const std::string seed = std::to_string(options.seed);
+    // Said at once, so that a run that fails or is cut short can still be repeated.
+    if (!options.seedGiven)
+        WriteText(stderr, "gridsmith: seed " + seed + ", drawn at random (--seed " + seed + " makes the same files)\n");
     if (!options.threads) options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
     std::vector<std::string> lines;
-    for (int level : options.levels) {
+    for (size_t i = 0; i < options.levels.size(); ++i) {
+        const int level = options.levels[i];
         const std::string path = JoinPath(options.out, LibraryFileNames[level]);
         LibrarySummary summary;
-        if (const int status = WriteLevel(options, level, path, summary)) return status;
+        if (const int status = WriteLevel(options, level, path, summary)) {
+            SayWhatWasReplaced(options.levels, i, seed);
+            return status;
+        }
         const LevelRule& rule = RuleOf(level);
         lines.push_back(std::string(rule.name) + " (" + LibraryFileNames[level] + ", givens " +
                         std::to_string(rule.fewestGivens) + "-" + std::to_string(rule.mostGivens) +
                         "): " + DescribeLibrary(summary));
     }
     if (options.quiet) return 0;
-    std::printf("gridsmith wrote %zu librar%s into %s with seed %llu (--seed %llu makes the same files)\n",
-                lines.size(), lines.size() == 1 ? "y" : "ies", options.out.c_str(),
-                static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(options.seed));
-    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+    const std::string libraries = std::to_string(lines.size()) + (lines.size() == 1 ? " library" : " libraries");
+    const std::string where = created ? "created the folder " + options.out + " and wrote " + libraries + " into it"
+                                      : "wrote " + libraries + " into " + options.out;
+    WriteText(stdout, "gridsmith " + where + " with seed " + seed + " (--seed " + seed + " makes the same files)\n");
+    for (const std::string& line : lines) WriteText(stdout, line + "\n");
     return 0;
 }
 
@@ -210,7 +243,7 @@ int Grade(const std::vector<std::string>& arguments) {
     if (!arguments.empty()) {
         in = OpenForReading(arguments[0]);
         if (!in) {
-            std::fprintf(stderr, "gridsmith: cannot open %s\n", arguments[0].c_str());
+            WriteText(stderr, "gridsmith: cannot open " + arguments[0] + "\n");
             return Failed;
         }
     }
@@ -225,34 +258,38 @@ int Check(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const LibraryCheck check = CheckLibraryFile(path);
         if (check.fault.empty()) {
-            std::printf("%s: good, level %d (%s): %s\n", path.c_str(), check.level, RuleOf(check.level).name,
-                        DescribeLibrary(check.summary).c_str());
+            WriteText(stdout, path + ": good, level " + std::to_string(check.level) + " (" + RuleOf(check.level).name +
+                                  "): " + DescribeLibrary(check.summary) + "\n");
         } else {
-            std::printf("%s: %s\n", path.c_str(), check.fault.c_str());
+            WriteText(stdout, path + ": " + check.fault + "\n");
             allGood = false;
         }
     }
     return allGood ? 0 : Failed;
 }
 
+int ShowHelp() {
+    WriteText(stdout, HelpText);
+    return 0;
+}
+
 }  // namespace
 
 int RunGridsmith(const std::vector<std::string>& arguments) {
     const std::string first = arguments.empty() ? "" : arguments[0];
-    const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
-    if (first == "grade") return Grade(rest);
-    if (first == "check") return Check(rest);
-    const bool wantsHelp = std::find(arguments.begin(), arguments.end(), "--help") != arguments.end();
-    if (wantsHelp || first == "-h") {
-        std::fputs(HelpText, stdout);
-        return 0;
-    }
-    if (std::find(arguments.begin(), arguments.end(), "--version") != arguments.end()) {
-        std::printf("gridsmith %s\n", GRIDSMITH_VERSION);
-        return 0;
+    if (first == "-h") return ShowHelp();
+    if (first == "grade" || first == "check") {
+        const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) return ShowHelp();
+        return first == "grade" ? Grade(rest) : Check(rest);
     }
     Options options;
     const std::string problem = ParseOptions(arguments, options);
     if (!problem.empty()) return Usage(problem);
+    if (options.help) return ShowHelp();
+    if (options.version) {
+        std::printf("gridsmith %s\n", GRIDSMITH_VERSION);
+        return 0;
+    }
     return WriteLibraries(options);
 }

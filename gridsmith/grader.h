@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gridsmith/grid.h"
+#include "library/library_format.h"
 
 // Technique codes, as the library file stores them.
 enum TechniqueCode {
@@ -12,6 +13,8 @@ enum TechniqueCode {
     HiddenTriple, XWing, Swordfish, XyWing, XyzWing,
 };
 constexpr int HardestTechnique = XyzWing;
+static_assert(NakedSingle == FirstTechniqueCode && HardestTechnique == LastTechniqueCode,
+              "the grader's techniques are the codes that the library file format names");
 
 struct CandidateGrid {
     Grid digits{};                       // placed digits, the givens included; 0 = empty

@@ -10,6 +10,11 @@
 #include <thread>
 #include <vector>
 
+// gridsmith ships built for speed (gridsmith/CMakeLists.txt), as the benchmark's figures say.
+#if defined(__OPTIMIZE_SIZE__) || !defined(__OPTIMIZE__)
+#error "gridsmith is built with -O2"
+#endif
+
 namespace {
 
 constexpr uint64_t AttemptsPerBlock = 16;

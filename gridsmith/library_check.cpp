@@ -21,12 +21,20 @@ int64_t LittleEndian(const uint8_t* at, int width) {
 
 std::string CheckHeader(const uint8_t* header, int64_t fileSize, int& level, int64_t& count) {
     if (fileSize < LibraryHeaderSize) return "shorter than its header";
-    if (static_cast<int32_t>(LittleEndian(header + HeaderMagicOffset, 4)) != LibraryMagic) return "header: not a library file (wrong magic)";
-    if (header[HeaderVersionOffset] != LibraryVersion) return "header: version " + std::to_string(header[HeaderVersionOffset]) + ", expected 1";
+    const int32_t magic = static_cast<int32_t>(LittleEndian(header + HeaderMagicOffset, 4));
+    const int version = header[HeaderVersionOffset];
     level = header[HeaderLevelOffset];
-    if (level < LibraryFirstLevel || level > LibraryLastLevel) return "header: level " + std::to_string(level) + " is not 1..4";
-    const int64_t recordSize = static_cast<int16_t>(LittleEndian(header + HeaderRecordSizeOffset, 2));
-    if (recordSize != PuzzleRecordSize) return "header: record size " + std::to_string(recordSize) + ", expected 164";
+    const int recordSize = static_cast<int16_t>(LittleEndian(header + HeaderRecordSizeOffset, 2));
+    switch (FirstHeaderFault(magic, version, level, recordSize)) {
+    case HeaderFault::Magic: return "header: not a library file (wrong magic)";
+    case HeaderFault::Version: return "header: version " + std::to_string(version) + ", expected " + std::to_string(LibraryVersion);
+    case HeaderFault::Level:
+        return "header: level " + std::to_string(level) + " is not " + std::to_string(LibraryFirstLevel) + ".." +
+               std::to_string(LibraryLastLevel);
+    case HeaderFault::RecordSize:
+        return "header: record size " + std::to_string(recordSize) + ", expected " + std::to_string(PuzzleRecordSize);
+    case HeaderFault::None: break;
+    }
     count = static_cast<int32_t>(LittleEndian(header + HeaderRecordCountOffset, 4));
     if (count <= 0) return "header: record count " + std::to_string(count) + " offers no puzzle";
     const int64_t expected = RecordOffset(count);
@@ -53,9 +61,13 @@ std::string CheckRecord(const uint8_t* record, int level, LibrarySummary& summar
     if (record[RecordGivenCountOffset] != givens) {
         return "given count " + std::to_string(record[RecordGivenCountOffset]) + ", the puzzle has " + std::to_string(givens);
     }
+    const LevelRule& rule = RuleOf(level);
+    if (givens < rule.fewestGivens || givens > rule.mostGivens) {
+        return "given count " + std::to_string(givens) + " is outside the range of level " + std::to_string(level) + " (" +
+               std::to_string(rule.fewestGivens) + "-" + std::to_string(rule.mostGivens) + ")";
+    }
     const int stored = record[RecordTechniqueOffset], code = GradePuzzle(puzzle);
     if (stored != code) return "technique code " + std::to_string(stored) + ", the grader finds " + std::to_string(code);
-    const LevelRule& rule = RuleOf(level);
     if (code < rule.lowestCode || code > rule.highestCode) {
         return "technique code " + std::to_string(code) + " is outside the band of level " + std::to_string(level) + " (" +
                std::to_string(rule.lowestCode) + "-" + std::to_string(rule.highestCode) + ")";

@@ -13,7 +13,7 @@ struct LibraryCheck {
 
 // Checks, in order: the header; the record count against the file size; then each record:
 // digits in range, the puzzle consistent with its solution and the solution a valid grid,
-// exactly one solution, the stored given count, and the stored technique code equal to the
-// grader's and within the band of the header's level. A fault in a record names its 1-based
-// number.
+// exactly one solution, the stored given count and its place in the range of the header's
+// level, and the stored technique code equal to the grader's and within the band of that
+// level. A fault in a record names its 1-based number.
 LibraryCheck CheckLibraryFile(const std::string& path);

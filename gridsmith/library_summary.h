@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "library/library_format.h"
+
 struct LibrarySummary {
     int64_t count = 0;
     int fewestGivens = 0, mostGivens = 0;
-    int64_t byTechnique[12] = {};  // by code 1..11
+    int64_t byTechnique[LastTechniqueCode + 1] = {};  // by code; index 0 is unused
 };
 
 void CountPuzzle(LibrarySummary& summary, int givens, int code);

@@ -1,4 +1,5 @@
 // The operating system on Linux and other POSIX systems.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -6,8 +7,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
+#include "gridsmith/pending_files.h"
 #include "gridsmith/system.h"
 
 namespace {
@@ -29,11 +32,13 @@ std::string FolderOf(const std::string& path) {
 
 std::vector<std::string> CommandLineArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 
+void WriteText(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
 bool CreatePendingFile(const std::string& path, PendingFile& file, std::string& error) {
     file.path = path;
     // The process id keeps two runs apart; O_EXCL never takes over a file that exists.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        file.tempPath = path + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        file.tempPath = PendingFilePath(path, CurrentProcessId(), attempt);
         const int fd = open(file.tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {
             file.handle = fd;
@@ -103,10 +108,41 @@ int64_t FileSizeOf(std::FILE* file) {
     return fstat(fileno(file), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
 }
 
-bool IsDirectory(const std::string& path) {
+PathKind KindOfPath(const std::string& path) {
     struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stat(path.c_str(), &info) != 0) return PathKind::Missing;
+    return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
 }
+
+bool CreateFolder(const std::string& path, std::string& error) {
+    if (mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && KindOfPath(path) == PathKind::Folder)) return true;
+    error = Describe("cannot create the folder", path);
+    return false;
+}
+
+std::string ParentFolder(const std::string& path) {
+    size_t end = path.find_last_not_of('/');
+    if (end == std::string::npos) return "";  // the root
+    const size_t slash = path.find_last_of('/', end);
+    if (slash == std::string::npos) return "";
+    end = path.find_last_not_of('/', slash);
+    return end == std::string::npos ? "" : path.substr(0, end + 1);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* entries = opendir(folder.c_str());
+    if (!entries) return names;
+    while (const dirent* entry = readdir(entries)) names.push_back(entry->d_name);
+    closedir(entries);
+    return names;
+}
+
+bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 std::string ExecutableFolder() {
     char buffer[4096];
@@ -119,12 +155,20 @@ std::string ExecutableFolder() {
 
 bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
+uint64_t CurrentProcessId() { return static_cast<uint64_t>(getpid()); }
+
+bool ProcessHasEnded(uint64_t processId) {
+    // 0 and beyond would name process groups or nothing; EPERM means it runs as another user.
+    if (processId == 0 || processId > static_cast<uint64_t>(INT_MAX)) return false;
+    return kill(static_cast<pid_t>(processId), 0) != 0 && errno == ESRCH;
+}
+
 void WatchForInterrupt() {
     struct sigaction action = {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal sends SIGHUP: the run stops as for Ctrl+C, its temporary file removed.
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
 bool InterruptRequested() { return interrupted; }

@@ -1,11 +1,12 @@
 // The operating system on Windows: wide-character APIs at this edge, UTF-8 everywhere else,
-// so that folders with spaces and non-ASCII names work.
+// so that folders with spaces and non-ASCII names work. gridsmith imports neither user32 nor
+// gdi32: a console program that loads them is sent no logoff or shutdown event.
 #include <windows.h>
 #include <io.h>
-#include <shellapi.h>
 
 #include <atomic>
 
+#include "gridsmith/pending_files.h"
 #include "gridsmith/system.h"
 
 namespace {
@@ -13,9 +14,11 @@ namespace {
 std::atomic<bool> interrupted{false};
 
 // The player opens a library file without sharing while it reads one puzzle, which makes a
-// rename over it fail for that moment: retry for up to this long.
-constexpr int RenameAttempts = 100;
-constexpr DWORD RenameRetryMilliseconds = 20;
+// rename over it fail for that moment. The rename is retried until a deadline on the monotonic
+// tick count: a Sleep lasts at least a timer tick, 15.6 ms by default, so counting sleeps
+// would not measure the time.
+constexpr ULONGLONG RenameDeadlineMilliseconds = 2000;
+constexpr DWORD RenameRetryMilliseconds = 10;
 
 std::wstring Wide(const std::string& text) {
     const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
@@ -44,35 +47,49 @@ std::string Describe(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + text;
 }
 
+bool IsSeparator(char ch) { return ch == '\\' || ch == '/'; }
+
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
 BOOL WINAPI OnConsoleEvent(DWORD event) {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     interrupted = true;
-    return TRUE;  // the main thread cleans up and ends the program
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;  // the main thread ends the program
+    // After a close, logoff or shutdown event Windows ends the process as soon as this handler
+    // returns, or a few seconds later. Waiting here lets the main thread remove its temporary
+    // file and end the process itself.
+    Sleep(INFINITE);
+    return TRUE;
 }
 
 }  // namespace
 
-std::vector<std::string> CommandLineArguments(int, char**) {
-    // The narrow argv holds the console's code page, which cannot spell every folder name.
-    // Messages echo these arguments in UTF-8, so the console is told to show UTF-8.
-    SetConsoleOutputCP(CP_UTF8);
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+std::vector<std::string> CommandLineArguments(int argc, wchar_t** argv) {
     std::vector<std::string> arguments;
-    for (int i = 1; wide && i < count; ++i) arguments.push_back(Utf8(wide[i]));
-    LocalFree(wide);
+    for (int i = 1; i < argc; ++i) arguments.push_back(Utf8(argv[i]));
     return arguments;
+}
+
+void WriteText(std::FILE* stream, const std::string& text) {
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode)) {
+        std::fwrite(text.data(), 1, text.size(), stream);
+        return;
+    }
+    std::fflush(stream);  // what the C library still holds comes first
+    const std::wstring wide = Wide(text);
+    DWORD written = 0;
+    WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
 bool CreatePendingFile(const std::string& path, PendingFile& file, std::string& error) {
     file.path = path;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        file.tempPath = path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt) + ".tmp";
+        file.tempPath = PendingFilePath(path, CurrentProcessId(), attempt);
+        // Not shared: while it is written no other process can open or delete it.
         const HANDLE handle = CreateFileW(Wide(file.tempPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -111,19 +128,21 @@ bool CommitPendingFile(PendingFile& file, std::string& error) {
     CloseHandle(handle);
     file.handle = -1;
     const std::wstring from = Wide(file.tempPath), to = Wide(file.path);
-    for (int attempt = 1;; ++attempt) {
-        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            file.tempPath.clear();
-            return true;
-        }
+    const ULONGLONG deadline = GetTickCount64() + RenameDeadlineMilliseconds;
+    while (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD code = GetLastError();
         const bool held = code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || code == ERROR_LOCK_VIOLATION;
-        if (!held || attempt == RenameAttempts) break;
+        if (!held || GetTickCount64() >= deadline) {
+            SetLastError(code);
+            error = Describe("cannot replace", file.path);
+            if (held) error += ", still after " + std::to_string(RenameDeadlineMilliseconds / 1000) + " seconds (does a program hold it open?)";
+            DiscardPendingFile(file);
+            return false;
+        }
         Sleep(RenameRetryMilliseconds);
     }
-    error = Describe("cannot replace", file.path);
-    DiscardPendingFile(file);
-    return false;
+    file.tempPath.clear();
+    return true;
 }
 
 void DiscardPendingFile(PendingFile& file) {
@@ -137,10 +156,45 @@ std::FILE* OpenForReading(const std::string& path) { return _wfopen(Wide(path).c
 
 int64_t FileSizeOf(std::FILE* file) { return _filelengthi64(_fileno(file)); }
 
-bool IsDirectory(const std::string& path) {
+PathKind KindOfPath(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? PathKind::Folder : PathKind::Other;
 }
+
+bool CreateFolder(const std::string& path, std::string& error) {
+    if (CreateDirectoryW(Wide(path).c_str(), nullptr)) return true;
+    if (GetLastError() == ERROR_ALREADY_EXISTS && KindOfPath(path) == PathKind::Folder) return true;
+    error = Describe("cannot create the folder", path);
+    return false;
+}
+
+std::string ParentFolder(const std::string& path) {
+    size_t end = path.size();
+    while (end > 0 && IsSeparator(path[end - 1])) --end;
+    while (end > 0 && !IsSeparator(path[end - 1])) --end;  // the last name
+    while (end > 0 && IsSeparator(path[end - 1])) --end;
+    const std::string parent = path.substr(0, end);
+    // "C:" is a drive, and what stands before "\\server\share" is no folder.
+    return parent.empty() || parent.back() == ':' ? "" : parent;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return !folder.empty() && IsSeparator(folder.back()) ? folder + name : folder + "\\" + name;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW(Wide(JoinPath(folder, "*")).c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do names.push_back(Utf8(entry.cFileName));
+    while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return names;
+}
+
+bool RemoveFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != 0; }
 
 std::string ExecutableFolder() {
     std::wstring buffer(32768, L'\0');
@@ -153,8 +207,18 @@ std::string ExecutableFolder() {
 
 bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
-void WatchForInterrupt() {
-    SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+uint64_t CurrentProcessId() { return GetCurrentProcessId(); }
+
+bool ProcessHasEnded(uint64_t processId) {
+    if (processId == 0 || processId > MAXDWORD) return false;
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId));
+    // No such process gives ERROR_INVALID_PARAMETER; a process of another user, access denied.
+    if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;
+    const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
 }
+
+void WatchForInterrupt() { SetConsoleCtrlHandler(OnConsoleEvent, TRUE); }
 
 bool InterruptRequested() { return interrupted; }

@@ -16,11 +16,11 @@ bool CheckLibraryHeader(tk::File* file) {
     // Missing bytes read as 0, so a short file fails the first test they feed.
     // The fields lie back to back from the magic to the record size and are read in that order.
     if (!tk::SeekFile(file, HeaderMagicOffset)) return false;
-    if (tk::ReadInt32(file) != LibraryMagic) return false;
-    if (tk::ReadUInt8(file) != LibraryVersion) return false;
+    const int32_t magic = tk::ReadInt32(file);
+    const int version = tk::ReadUInt8(file);
     const int level = tk::ReadUInt8(file);
-    if (level < LibraryFirstLevel || level > LibraryLastLevel) return false;
-    return tk::ReadInt16(file) == PuzzleRecordSize;
+    const int recordSize = tk::ReadInt16(file);
+    return FirstHeaderFault(magic, version, level, recordSize) == HeaderFault::None;
 }
 
 int64_t ReadRecordCount(tk::File* file) {

@@ -22,8 +22,8 @@ inline int RecordHardestTechnique(const PuzzleRecord& r) { return r.bytes[Record
 // (the file is closed again). The caller closes the file it gets.
 tk::File* OpenPuzzleLibrary(const std::string& path);
 
-// Magic, version, level 1..4 and record size, tested in file order; the count and
-// the reserved bytes are not looked at.
+// The format's header rules (FirstHeaderFault): magic, version, level 1..4 and record size;
+// the count and the reserved bytes are not looked at.
 bool CheckLibraryHeader(tk::File* file);
 
 // The stored record count; 0 when its bytes are missing; negative counts stay negative.

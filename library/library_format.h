@@ -29,6 +29,17 @@ constexpr int64_t RecordTechniqueOffset = 163;   // 1 byte: the hardest techniqu
 // The offset of the record with the 0-based index, in 64 bits.
 constexpr int64_t RecordOffset(int64_t index) { return LibraryHeaderSize + PuzzleRecordSize * index; }
 
+// The rules for the header's fields before the count, which the player's reader and gridsmith's
+// check both apply: the first field that fails, in file order.
+enum class HeaderFault { None, Magic, Version, Level, RecordSize };
+constexpr HeaderFault FirstHeaderFault(int32_t magic, int version, int level, int recordSize) {
+    if (magic != LibraryMagic) return HeaderFault::Magic;
+    if (version != LibraryVersion) return HeaderFault::Version;
+    if (level < LibraryFirstLevel || level > LibraryLastLevel) return HeaderFault::Level;
+    if (recordSize != PuzzleRecordSize) return HeaderFault::RecordSize;
+    return HeaderFault::None;
+}
+
 // The library file of each level, by level number (index 0 is unused). The player looks for
 // these names; gridsmith writes them.
 constexpr const char* LibraryFileNames[LibraryLastLevel + 1] = {"", "makkelijk.sdb", "gemiddeld.sdb", "moeilijk.sdb",

@@ -4,8 +4,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <functional>
@@ -84,7 +83,7 @@ TEST(LibraryFiles, SameSeedSameBytesWhateverTheThreads) {
 }
 
 TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
-    const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));
+    const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));  // for cellOf
     const int64_t second = RecordOffset(1);  // record 2
     auto cellOf = [&](int64_t record, int64_t field, int wantGiven) {
         for (int cell = 0;; ++cell)
@@ -94,6 +93,7 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
         const char* name;
         std::function<void(std::vector<uint8_t>&)> breakIt;
         const char* fault;
+        const char* file = "gemiddeld.sdb";  // the library that is broken
     };
     const Case cases[] = {
         {"magic", [](auto& b) { b[0] = 'X'; }, "header: not a library file"},
@@ -128,13 +128,24 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
          },
          "record 2: the puzzle has more than one solution"},
         {"given count", [&](auto& b) { b[second + RecordGivenCountOffset]++; }, "record 2: given count"},
+        {"givens beyond the level's range",
+         [&](auto& b) {
+             // Record 2 gets clues from its solution up to 41, one more than Easy allows.
+             for (int cell = 0; b[second + RecordGivenCountOffset] < 41; ++cell) {
+                 if (b[second + cell]) continue;
+                 b[second + cell] = b[second + RecordSolutionOffset + cell];
+                 b[second + RecordGivenCountOffset]++;
+             }
+         },
+         "record 2: given count 41 is outside the range of level 1 (36-40)", "makkelijk.sdb"},
         {"technique code", [&](auto& b) { b[second + RecordTechniqueOffset] = 4; }, "record 2: technique code 4, the grader finds 3"},
-        {"band of the level", [](auto& b) { b[HeaderLevelOffset] = 1; }, "record 1: technique code 3 is outside the band of level 1"},
+        // Expert puzzles have the givens of Hard, not its techniques.
+        {"band of the level", [](auto& b) { b[HeaderLevelOffset] = 3; }, "is outside the band of level 3 (4-7)", "expert.sdb"},
     };
     const TempFolder folder;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        std::vector<uint8_t> broken = good;
+        std::vector<uint8_t> broken = ReadWholeFile(SharedLibrary().Path(test.file));
         test.breakIt(broken);
         WriteWholeFile(folder.Path("broken.sdb"), broken);
         const std::string fault = CheckLibraryFile(folder.Path("broken.sdb")).fault;
@@ -143,6 +154,40 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
     EXPECT_EQ(CheckLibraryFile(folder.Path("missing.sdb")).fault, "cannot be opened");
     EXPECT_EQ(Gridsmith({"check", SharedLibrary().Path("expert.sdb"), folder.Path("broken.sdb")}), 1);
     EXPECT_EQ(Gridsmith({"check", SharedLibrary().Path("expert.sdb")}), 0);
+}
+
+// The player's reader refuses exactly the headers that check reports, field by field.
+TEST(LibraryFiles, ThePlayersReaderAndCheckAgreeOnHeaders) {
+    const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));
+    struct Case {
+        const char* name;
+        int64_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"as written", 0, {}},
+        {"magic in another byte order", HeaderMagicOffset, {'U', 'K', 'D', 'S'}},
+        {"version 0", HeaderVersionOffset, {0}},
+        {"version 2", HeaderVersionOffset, {2}},
+        {"level 0", HeaderLevelOffset, {0}},
+        {"level 1", HeaderLevelOffset, {1}},
+        {"level 4", HeaderLevelOffset, {4}},
+        {"level 5", HeaderLevelOffset, {5}},
+        {"record size 163", HeaderRecordSizeOffset, {163, 0}},
+        {"record size 164 + 256", HeaderRecordSizeOffset, {164, 1}},
+        {"record size 164 - 65536", HeaderRecordSizeOffset, {164, 0xFF}},
+    };
+    const TempFolder folder;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<uint8_t> bytes = good;
+        std::copy(test.bytes.begin(), test.bytes.end(), bytes.begin() + test.offset);
+        WriteWholeFile(folder.Path("header.sdb"), bytes);
+        tk::File* file = OpenPuzzleLibrary(folder.Path("header.sdb"));
+        const std::string fault = CheckLibraryFile(folder.Path("header.sdb")).fault;
+        EXPECT_EQ(file == nullptr, fault.rfind("header:", 0) == 0) << fault;
+        tk::CloseFile(file);
+    }
 }
 
 TEST(LibraryFiles, BadCommandLinesWriteNothing) {
@@ -162,8 +207,10 @@ TEST(LibraryFiles, BadCommandLinesWriteNothing) {
         {{"--level", "hardest"}, 2},
         {{"--threads", "0"}, 2},
         {{"--seed", "18446744073709551616"}, 2},
-        {{"--out", folder.Path("missing")}, 1},
-        {{"--out", folder.Path("missing/deeper")}, 1},
+        // An option's value is never another option.
+        {{"--out", "--help"}, 2},
+        {{"--count", "--quiet"}, 2},
+        {{"--level", "--out", folder.path}, 2},
         {{"check"}, 2},
     };
     for (const Case& test : cases) {
@@ -234,49 +281,21 @@ TEST(AtomicReplace, AnAbandonedOrFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"expert.sdb", "makkelijk.sdb"}));
 }
 
-// Runs the real program in a child process; before it runs, the child may get a file size
-// limit, and the parent may interrupt it once its temporary file appears. Gives the raw
-// wait status.
-int RunChild(const TempFolder& folder, std::vector<std::string> arguments, rlim_t fileSizeLimit, bool interrupt) {
-    arguments.insert(arguments.begin(), GRIDSMITH_PROGRAM);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (fileSizeLimit) {
-            signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails like a full disk
-            const rlimit limit = {fileSizeLimit, fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    if (interrupt) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (folder.Names().size() < 2 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it write for a while
-        kill(child, SIGINT);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-}
-
-// Ctrl+C, and a write that fails midway as on a full disk: the run fails, the old file stays
-// as it was and no temporary file is left.
+// Ctrl+C, SIGTERM, a closed terminal's SIGHUP, and a write that fails midway as on a full
+// disk: the run fails, the old file stays as it was and no temporary file is left.
 TEST(AtomicReplace, AnInterruptedOrFailedRunLeavesTheOldFile) {
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
         rlim_t fileSizeLimit;
-        bool interrupt;
+        int signal;  // sent once the temporary file appears; 0: none
         int status;
     };
     const Case cases[] = {
-        {"interrupted", {"--level", "easy", "--count", "2000000000"}, 0, true, 130},
-        {"full disk", {"--level", "1", "--count", "3000"}, 100000, false, 1},
+        {"Ctrl+C", {"--level", "easy", "--count", "2000000000"}, 0, SIGINT, 130},
+        {"SIGTERM", {"--level", "easy", "--count", "2000000000"}, 0, SIGTERM, 130},
+        {"SIGHUP", {"--level", "easy", "--count", "2000000000"}, 0, SIGHUP, 130},
+        {"full disk", {"--level", "1", "--count", "3000"}, 100000, 0, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -284,10 +303,23 @@ TEST(AtomicReplace, AnInterruptedOrFailedRunLeavesTheOldFile) {
         const std::vector<uint8_t> old = {'o', 'l', 'd'};
         WriteWholeFile(folder.Path("makkelijk.sdb"), old);
         std::vector<std::string> arguments = test.arguments;
-        arguments.insert(arguments.end(), {"--out", folder.path, "--quiet"});
-        const int status = RunChild(folder, arguments, test.fileSizeLimit, test.interrupt);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), test.status);
+        arguments.insert(arguments.end(), {"--out", folder.path, "--quiet", "--seed", "1"});
+        const auto limitFileSize = [&] {
+            if (!test.fileSizeLimit) return;
+            signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails like a full disk
+            const rlimit limit = {test.fileSizeLimit, test.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        const auto interrupt = [&](pid_t child) {
+            if (!test.signal) return;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (folder.Names().size() < 2 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it write for a while
+            kill(child, test.signal);
+        };
+        const ProgramRun run = RunProgram(arguments, limitFileSize, interrupt);
+        EXPECT_EQ(run.status, test.status) << run.err;
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"makkelijk.sdb"});
         EXPECT_EQ(ReadWholeFile(folder.Path("makkelijk.sdb")), old);
     }

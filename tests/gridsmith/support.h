@@ -1,8 +1,11 @@
 // Helpers for gridsmith's tests: an independent backtracking solver, temporary folders,
-// whole files as bytes, and grids written as text.
+// whole files as bytes, grids written as text, and the real program run in a child process.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,3 +29,13 @@ struct TempFolder {
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+struct ProgramRun {
+    int status = -1;  // the exit status, or 128 + the signal that ended the program
+    std::string out, err;
+};
+// Runs the gridsmith program with arguments in a child process and gives what it did.
+// inChild runs in the child just before the program starts; whileRunning runs in the parent
+// with the child's process id before the child is waited for.
+ProgramRun RunProgram(std::vector<std::string> arguments, const std::function<void()>& inChild = {},
+                      const std::function<void(pid_t)>& whileRunning = {});
