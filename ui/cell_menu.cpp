@@ -10,15 +10,14 @@
 
 namespace {
 
-enum ItemId {
-    EnterDigitId = 0,  // + d: enter d (1..9)
-    ClearId = 10,
-    ToggleNoteId = 10,  // + d: toggle note d (1..9)
-    FillInAllNotesId = 20,
-    ClearAllNotesId,
-    UndoId,
-    RedoId,
-};
+// Item ids: a base plus the digit for the two keypads, one id for each command.
+constexpr int EnterDigitId = 0;   // + d: enter digit d (ids 1..9)
+constexpr int ClearId = 10;
+constexpr int ToggleNoteId = 10;  // + d: toggle note d (ids 11..19)
+constexpr int FillInAllNotesId = 20;
+constexpr int ClearAllNotesId = 21;
+constexpr int UndoId = 22;
+constexpr int RedoId = 23;
 
 // Nine digit items, column by column, so that they read 1 2 3 / 4 5 6 / 7 8 9 row by row.
 void AddKeypad(std::vector<tk::MenuItem>& items, int firstId, bool enabled, NoteSet checkedDigits) {
