@@ -9,9 +9,7 @@ namespace {
 // run time so that the program still starts where they are missing.
 template <typename Function>
 Function User32Function(const char* name) {
-    FARPROC address = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
-    // Through void(*)() so that GCC's -Wcast-function-type accepts the cast.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+    return LibraryFunction<Function>(GetModuleHandleW(L"user32.dll"), name);
 }
 
 int ScreenDeviceDpi(int axis) {
@@ -41,11 +39,8 @@ namespace {
 // is loaded only there.
 int MonitorDpi(HWND handle) {
     using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-    static const auto getDpiForMonitor = [] {
-        HMODULE shcore = LoadLibraryW(L"shcore.dll");
-        FARPROC address = shcore ? GetProcAddress(shcore, "GetDpiForMonitor") : nullptr;
-        return reinterpret_cast<GetDpiForMonitorFunction>(reinterpret_cast<void (*)()>(address));
-    }();
+    static const auto getDpiForMonitor =
+        LibraryFunction<GetDpiForMonitorFunction>(LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");
     constexpr int EffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
     UINT x = 0, y = 0;
     if (getDpiForMonitor &&

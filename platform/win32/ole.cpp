@@ -9,11 +9,9 @@ Ole ole;
 bool tried = false;
 bool comStarted = false;
 
-// GetProcAddress gives every function one type; going through void (*)() keeps the
-// compiler from warning about the cast to the real one.
 template <typename Function>
 bool Load(HMODULE library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+    function = LibraryFunction<Function>(library, name);
     return function != nullptr;
 }
 

@@ -88,6 +88,15 @@ constexpr const wchar_t* IconTopLevelClassName = L"TkTopLevelIcon";  // with the
 constexpr const wchar_t* CanvasClassName = L"TkCanvas";
 constexpr const wchar_t* ImageViewClassName = L"TkImageView";
 
+// A function of a system library looked up at run time, for calls that not every Windows has
+// or that only some runs need; none when the library or the function is missing. Through
+// void (*)() so that GCC's -Wcast-function-type accepts the cast.
+template <typename Function>
+Function LibraryFunction(HMODULE library, const char* name) {
+    FARPROC address = library ? GetProcAddress(library, name) : nullptr;
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+}
+
 // text.cpp
 std::wstring WideFromUtf8(const std::string& text);
 std::string Utf8FromWide(const std::wstring& text);

@@ -12,7 +12,7 @@ import harness
 import library_scenarios
 import play_scenarios
 import window_scenarios
-from texts import TEXTS, VERSION
+from texts import TEXTS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICTURE_POINTS = os.path.join(HERE, "..", "..", "resources", "about_picture_points.json")
@@ -24,7 +24,7 @@ WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_THICKFRAME = 0x00020000, 0x00010000, 0x000400
 # Kind, place and text of each control in creation order (None: the toolchain line, checked by form).
 LAYOUT = [
     ("TkImageView", (16, 16), ""),
-    ("Static", (290, 24, 300, 46), "Sudoku " + VERSION),
+    ("Static", (290, 24, 300, 46), "Sudoku 1.00"),
     ("Static", (290, 80, 300, 20), "Sudoku developers 2026"),
     ("Static", (290, 120, 300, 20), "Lead Concept & Design: The Sudoku team"),
     ("Static", (290, 142, 300, 20), "Lead Programmer & Debugger: The Sudoku team"),

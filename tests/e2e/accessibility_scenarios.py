@@ -6,6 +6,7 @@ import json
 import os
 import subprocess
 
+import about_scenarios
 import board
 import fixtures
 import harness
@@ -125,9 +126,7 @@ def board_scenario(session, exe_name, dpi):
                              str(fixtures.solution_digit((8, 8))), "the typed digit's value")
 
         # The About window's picture is a graphic named after the program.
-        harness.click(session, *harness.control_centre(harness.control_by_text(window, TEXTS[exe_name]["buttons"][4])))
-        about = harness.wait_until("the About window", lambda: [w for w in harness.program_windows(session, program)
-                                                                 if w["owner"] == window["hwnd"]])[0]
+        about = about_scenarios.open_about(session, program, window)
         picture = [c for c in about["controls"] if c["class"] == "TkImageView"][0]
         named = read_board(session, picture)
         harness.assert_equal((named["name"], named["role"], named["childCount"]), ("Sudoku", ROLE_GRAPHIC, 0),
@@ -168,9 +167,7 @@ def held_object_scenario(session, exe_name, dpi):
     loaded_title(session, program, TEXTS[exe_name]["levels"][0])
     window = harness.main_window(session, program)
 
-    harness.click(session, *harness.control_centre(harness.control_by_text(window, TEXTS[exe_name]["buttons"][4])))
-    about = harness.wait_until("the About window", lambda: [w for w in harness.program_windows(session, program)
-                                                             if w["owner"] == window["hwnd"]])[0]
+    about = about_scenarios.open_about(session, program, window)
     picture = [c for c in about["controls"] if c["class"] == "TkImageView"][0]
     after = hold_while(session, picture, "Sudoku", lambda: harness.press_keys(session, "Escape"))
     harness.assert_equal(after, {"gone": True, "childCount": CO_E_OBJNOTCONNECTED, "name": CO_E_OBJNOTCONNECTED},

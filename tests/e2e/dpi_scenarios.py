@@ -1,10 +1,10 @@
 """Moves between screens of different DPI: the exact outer size the main window asks for at a new
 DPI, and a move while the About window is open, after which the board is drawn and clicked at the
 new scale."""
+import about_scenarios
 import board
 import harness
 import play_scenarios
-from texts import TEXTS
 
 BLANKS = [(0, 0), (4, 4)]
 
@@ -19,13 +19,9 @@ def scaled_size_scenario(session, exe_name, dpi, to_dpi):
 
 def about_rescale_scenario(session, exe_name, dpi, to_dpi):
     program, main, game = play_scenarios.start_game(session, exe_name, dpi, BLANKS)
-    harness.click(session, *harness.control_centre(harness.control_by_text(main, TEXTS[exe_name]["buttons"][4])))
-    harness.wait_until("the About window", lambda: [w for w in harness.program_windows(session, program)
-                                                     if w["owner"] == main["hwnd"]])
+    about = about_scenarios.open_about(session, program, main)
     harness.run_inspect(session, "--dpi", main["hwnd"], to_dpi)
-    harness.press_keys(session, "Escape")
-    harness.wait_until("the About window to close", lambda: not [w for w in harness.program_windows(session, program)
-                                                                  if w["owner"] == main["hwnd"]])
+    about_scenarios.close_about(session, program, main, about, "Escape")
 
     def rescaled():
         window = harness.main_window(session, program)

@@ -9,10 +9,10 @@ import gridsmith_scenarios
 import harness
 import library_scenarios
 import play_scenarios
-from texts import TEXTS, VERSION
+from texts import TEXTS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PACKAGE = os.path.join(HERE, "..", "..", "dist", f"sudoku-{VERSION}-windows-x64.zip")
+PACKAGE = os.path.join(HERE, "..", "..", "dist", "sudoku-1.00-windows-x64.zip")
 CONTENTS = ["Sudoku/", "Sudoku/morvane.exe", "Sudoku/sudoku.exe", "Sudoku/gridsmith.exe", "Sudoku/makkelijk.sdb",
             "Sudoku/gemiddeld.sdb", "Sudoku/moeilijk.sdb", "Sudoku/expert.sdb", "Sudoku/LEESMIJ.txt",
             "Sudoku/README.txt"]

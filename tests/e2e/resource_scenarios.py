@@ -6,7 +6,6 @@ import xml.etree.ElementTree as ElementTree
 
 import harness
 import pe_resources
-from texts import VERSION
 
 DESCRIPTIONS = {
     "morvane.exe": "Play sudoku at 4 levels of difficulty",
@@ -30,7 +29,7 @@ def imported_dlls(path):
 def resources_scenario(session, exe_name):
     resources = read_resources(session, exe_name)
     harness.assert_equal(resources["version"], {
-        "ProductName": "Sudoku", "ProductVersion": VERSION, "FileVersion": VERSION,
+        "ProductName": "Sudoku", "ProductVersion": "1.00", "FileVersion": "1.00",
         "FileDescription": DESCRIPTIONS[exe_name], "OriginalFilename": exe_name}, "version record")
 
     manifest = ElementTree.fromstring(resources["manifest"])

@@ -1,9 +1,4 @@
-"""The interface texts that each program shows, English in morvane.exe and Dutch in sudoku.exe, and
-the version, whose one definition is the file VERSION."""
-import os
-
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "VERSION")) as version_file:
-    VERSION = version_file.readline().strip()
+"""The interface texts that each program shows, English in morvane.exe and Dutch in sudoku.exe."""
 
 ENGLISH = {
     "levels": ["Easy", "Medium", "Hard", "Expert"],

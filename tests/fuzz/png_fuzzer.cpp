@@ -3,7 +3,6 @@
 // whatever it decoded.
 #include <cstddef>
 
-#include "build_config.h"
 #include "platform/common/png_decoder.h"
 #include "platform/headless/headless.h"
 #include "ui/about_window.h"
@@ -20,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.clientHeight = 440;
     tk::Window* owner = tk::OpenWindow(settings);
     // The empty event queue closes the About window at once.
-    ShowAboutWindow(owner, "Sudoku " SUDOKU_VERSION, data, data + size, static_cast<int>(size % 2));
+    ShowAboutWindow(owner, "Sudoku 1.00", data, data + size, static_cast<int>(size % 2));
     if (headless::OpenImageCount() != 0 || headless::Windows().size() != 1 || !headless::WindowEnabled(owner))
         __builtin_trap();
     tk::Shutdown();

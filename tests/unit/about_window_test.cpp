@@ -4,7 +4,6 @@
 
 #include <regex>
 
-#include "build_config.h"
 #include "platform/common/placement.h"
 #include "tests/unit/test_support.h"
 #include "ui/about_picture.h"
@@ -66,7 +65,7 @@ protected:
     // an empty queue closes it.
     void ShowAbout(int dutch = 0, const uint8_t* begin = AboutImage, const uint8_t* end = AboutImage + AboutImageSize) {
         seen = Seen{};
-        ShowAboutWindow(MainWindow, "Sudoku " SUDOKU_VERSION, begin, end, dutch);
+        ShowAboutWindow(MainWindow, "Sudoku 1.00", begin, end, dutch);
     }
     std::vector<std::string> JournalSince(size_t start) const {
         return {headless::Journal().begin() + static_cast<long>(start), headless::Journal().end()};
@@ -110,7 +109,7 @@ TEST_F(AboutWindowTest, ShowsPictureTitleCreditsAndToolchainInTheChosenLanguage)
                       std::tie(want.x, want.y, want.width, want.height));
         }
         const std::vector<std::string> texts = {"",
-                                                "Sudoku " SUDOKU_VERSION,
+                                                "Sudoku 1.00",
                                                 "Sudoku developers 2026",
                                                 "Lead Concept & Design: The Sudoku team",
                                                 "Lead Programmer & Debugger: The Sudoku team",
@@ -265,7 +264,7 @@ TEST_F(AboutWindowTest, ShowsNoPictureWithoutBytesOrWithBytesThatAreNoPng) {
         ASSERT_TRUE(seen.window);
         ASSERT_EQ(seen.kinds.size(), 7u);
         EXPECT_EQ(seen.kinds[0], ControlKind::Label);
-        EXPECT_EQ(seen.texts[0], "Sudoku " SUDOKU_VERSION);
+        EXPECT_EQ(seen.texts[0], "Sudoku 1.00");
         EXPECT_EQ(seen.kinds[6], ControlKind::PushButton);
         EXPECT_EQ(headless::OpenImageCount(), 0);
     }
@@ -289,7 +288,7 @@ TEST_F(AboutWindowTest, GoesOnWithoutTheTitleFontAndGivesUpWithoutAWindow) {
     ShowAbout();
     ASSERT_EQ(seen.ownFont.size(), 8u);
     EXPECT_FALSE(seen.ownFont[1]);  // the default control font
-    EXPECT_EQ(seen.texts[1], "Sudoku " SUDOKU_VERSION);
+    EXPECT_EQ(seen.texts[1], "Sudoku 1.00");
     headless::SetFontsFail(false);
 
     headless::SetWindowsFail(true);
