@@ -34,10 +34,7 @@ Snapshot TakeSnapshot(const Board& board, const Notes& notes) {
     return snapshot;
 }
 
-bool FinishStep(History& history, const Board& board, Notes& notes, const Snapshot& before, int64_t cell) {
-    for (int64_t c = 1; c <= CellCount; ++c)
-        if (board.digit[c] != 0 && board.digit[c] != before.cell[c].digit) SettleNotesForDigit(notes, c, board.digit[c]);
-
+bool RecordStep(History& history, const Board& board, const Notes& notes, const Snapshot& before, int64_t cell) {
     Step step{{}, cell};
     bool changed = false;
     for (int64_t c = 1; c <= CellCount; ++c) {

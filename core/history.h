@@ -1,6 +1,6 @@
-// Steps and their history: every change of the board is one step that records each cell
-// it changed as it was before and after, so that undo and redo are the same operation in
-// two directions. Standard C++ only.
+// Steps and their history: a step records each cell that an action changed as it was
+// before and after, so that undo and redo are the same operation in two directions.
+// Standard C++ only; Play in core/game.h is what records them.
 #pragma once
 
 #include <cstddef>
@@ -39,12 +39,11 @@ struct Snapshot {
 
 Snapshot TakeSnapshot(const Board& board, const Notes& notes);
 
-// Ends the action that began with the snapshot. First the notes follow each digit that went
-// into a cell (SettleNotesForDigit). Then, when a digit, an origin or a note changed, the
-// action becomes a step acting on the given cell (0: the whole board), which drops whatever
-// could have been redone. An error mark cleared on its own makes no step. True when a step
-// was recorded.
-bool FinishStep(History& history, const Board& board, Notes& notes, const Snapshot& before, int64_t cell);
+// Ends the action that began with the snapshot: when a digit, an origin or a note changed,
+// the action becomes a step acting on the given cell (0: the whole board), which drops
+// whatever could have been redone. An error mark cleared on its own makes no step. True when
+// a step was recorded.
+bool RecordStep(History& history, const Board& board, const Notes& notes, const Snapshot& before, int64_t cell);
 
 // Puts back every cell of the last step as it was before it (Undo) or after it (Redo); a step
 // on one cell selects that cell again. The flags stay as they are. False when there is nothing

@@ -8,14 +8,14 @@
 #include "resources/texts.h"
 #include "ui/screen.h"
 
-PuzzleLoadResult LoadRandomPuzzle(Board& target, int64_t level) {
+PuzzleLoadResult LoadRandomPuzzle(Game& target, int64_t level) {
     tk::File* file = OpenPuzzleLibrary(LocatePuzzleFile(level));
     if (!file) return {PuzzleLoad::FileMissing, -1, 0, 0};
     PuzzleRecord record;
     const int64_t index = ReadRandomPuzzle(file, record);
     tk::CloseFile(file);
     if (index < 0) return {PuzzleLoad::NoRecord, -1, 0, 0};
-    LoadPuzzle(target, RecordPuzzle(record), RecordSolution(record), level);
+    StartGame(target, RecordPuzzle(record), RecordSolution(record), level);
     return {PuzzleLoad::Loaded, index, RecordGivenCount(record), RecordHardestTechnique(record)};
 }
 
@@ -27,7 +27,7 @@ int64_t SelectedLevel() {
 
 void NewPuzzle() {
     const int64_t level = SelectedLevel();
-    const PuzzleLoadResult load = LoadRandomPuzzle(board, level);
+    const PuzzleLoadResult load = LoadRandomPuzzle(game, level);
     if (load.outcome == PuzzleLoad::FileMissing) {
         // Only the bare file name: the player need not learn our directories.
         tk::ShowMessage(MainWindow, "Sudoku",
@@ -36,12 +36,9 @@ void NewPuzzle() {
         return;
     }
     if (load.outcome == PuzzleLoad::NoRecord) return;
-    // A new game starts without notes and with nothing to undo.
-    notes = Notes{};
-    history = History{};
     tk::SetWindowTitle(MainWindow, "Sudoku - " + LevelName(level) + " #" + std::to_string(load.index + 1));
     tk::SetControlText(InfoPanel, std::to_string(load.givenCount) + texts::InfoPanelMiddle +
                                       TechniqueName(load.hardestTechnique));
-    DrawBoard();
+    ShowBoard();
     tk::FocusControl(BoardCanvas);
 }

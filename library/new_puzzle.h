@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/board.h"
+#include "core/game.h"
 
 enum class PuzzleLoad { FileMissing, NoRecord, Loaded };
 
@@ -15,10 +15,10 @@ struct PuzzleLoadResult {
 };
 
 // The file half: finds and opens the level's library file, reads a random record and,
-// only when the whole record was read, loads it into the board. FileMissing also stands
-// for a file that cannot be opened or whose header is invalid. The board is untouched
-// unless the outcome is Loaded.
-PuzzleLoadResult LoadRandomPuzzle(Board& board, int64_t level);
+// only when the whole record was read, starts a game of it. FileMissing also stands for a
+// file that cannot be opened or whose header is invalid. The game is untouched unless the
+// outcome is Loaded.
+PuzzleLoadResult LoadRandomPuzzle(Game& game, int64_t level);
 
 // The level of the first checked level option; 1 when none is checked.
 int64_t SelectedLevel();

@@ -24,24 +24,24 @@ struct Announced {
 };
 Announced announced;
 
-std::string CellValue(int64_t cell) { return board.digit[cell] ? std::to_string(board.digit[cell]) : ""; }
+std::string CellValue(int64_t cell) { return game.board.digit[cell] ? std::to_string(game.board.digit[cell]) : ""; }
 
 std::string CellDescription(int64_t cell) {
     std::string description;
     auto add = [&description](const std::string& part) { description += (description.empty() ? "" : ", ") + part; };
-    if (board.origin[cell] == Given) add(texts::CellGiven);
-    if (board.origin[cell] == Revealed) add(texts::CellRevealed);
-    if (board.errorMark[cell]) add(texts::CellMarkedWrong);
-    if (board.digit[cell] == 0 && notes.cell[cell]) {
+    if (game.board.origin[cell] == Given) add(texts::CellGiven);
+    if (game.board.origin[cell] == Revealed) add(texts::CellRevealed);
+    if (game.board.errorMark[cell]) add(texts::CellMarkedWrong);
+    if (game.board.digit[cell] == 0 && game.notes.cell[cell]) {
         std::string list = texts::CellNotes;
         for (int d = 1; d <= 9; ++d)
-            if (notes.cell[cell] & NoteBit(d)) list += " " + std::to_string(d);
+            if (game.notes.cell[cell] & NoteBit(d)) list += " " + std::to_string(d);
         add(list);
     }
     return description;
 }
 
-int SelectedElement() { return static_cast<int>(board.selectedCell - 1); }
+int SelectedElement() { return static_cast<int>(game.board.selectedCell - 1); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ tk::AccessibleElement DescribeCell(int element) {
                      std::to_string(ColumnOf(cell) + 1);
     described.value = CellValue(cell);
     described.description = CellDescription(cell);
-    described.readOnly = board.origin[cell] == Given;
+    described.readOnly = game.board.origin[cell] == Given;
     return described;
 }
 
@@ -71,13 +71,13 @@ void DescribeBoard() {
 void AnnounceBoardChanges() {
     for (int64_t cell = 1; cell <= CellCount; ++cell) {
         CellAnnounced& last = announced.cell[cell];
-        if (last.digit == board.digit[cell] && last.origin == board.origin[cell] &&
-            last.errorMark == board.errorMark[cell] && last.notes == notes.cell[cell])
+        if (last.digit == game.board.digit[cell] && last.origin == game.board.origin[cell] &&
+            last.errorMark == game.board.errorMark[cell] && last.notes == game.notes.cell[cell])
             continue;
-        last.digit = board.digit[cell];
-        last.origin = board.origin[cell];
-        last.errorMark = board.errorMark[cell];
-        last.notes = notes.cell[cell];
+        last.digit = game.board.digit[cell];
+        last.origin = game.board.origin[cell];
+        last.errorMark = game.board.errorMark[cell];
+        last.notes = game.notes.cell[cell];
         std::string value = CellValue(cell), description = CellDescription(cell);
         const int element = static_cast<int>(cell - 1);
         if (value != last.value) {
@@ -89,8 +89,8 @@ void AnnounceBoardChanges() {
             tk::AnnounceDescriptionChange(BoardCanvas, element);
         }
     }
-    if (board.selectedCell != announced.selectedCell) {
-        announced.selectedCell = board.selectedCell;
+    if (game.board.selectedCell != announced.selectedCell) {
+        announced.selectedCell = game.board.selectedCell;
         tk::AnnounceSelection(BoardCanvas);
     }
 }

@@ -12,5 +12,5 @@ void DescribeBoard();
 tk::AccessibleElement DescribeCell(int element);
 
 // Announces every cell whose digit or description changed since the last call, then the
-// selection when it moved. DrawBoard calls it after every change of the board.
+// selection when it moved. ShowBoard calls it after every change of the game.
 void AnnounceBoardChanges();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "ui/board_accessibility.h"
 #include "ui/screen.h"
 
 namespace {
@@ -30,11 +29,11 @@ constexpr double NoteOffsets[3] = {7.5, 20.5, 33.5};
 
 tk::Color CellFill(int64_t cell, int64_t selectedRow, int64_t selectedColumn) {
     const int64_t r = RowOf(cell), c = ColumnOf(cell);
-    if (board.gameActive && cell == board.selectedCell) return SelectedCellColor;
-    if (board.errorMark[cell]) return WrongCellColor;
-    if (board.origin[cell] == Given) return GivenColor;
+    if (game.board.gameActive && cell == game.board.selectedCell) return SelectedCellColor;
+    if (game.board.errorMark[cell]) return WrongCellColor;
+    if (game.board.origin[cell] == Given) return GivenColor;
     const bool sameBox = r / 3 == selectedRow / 3 && c / 3 == selectedColumn / 3;
-    if (board.gameActive && (r == selectedRow || c == selectedColumn || sameBox)) return SameUnitColor;
+    if (game.board.gameActive && (r == selectedRow || c == selectedColumn || sameBox)) return SameUnitColor;
     return White;
 }
 
@@ -73,13 +72,13 @@ void DrawCell(tk::Drawing* drawing, int64_t cell, int64_t selectedRow, int64_t s
     // Each edge is converted by itself, so neighbouring fills tile without gaps at any scale.
     Fill(drawing, ToPixels(x), ToPixels(y), ToPixels(x + CellUnits) - ToPixels(x),
          ToPixels(y + CellUnits) - ToPixels(y), CellFill(cell, selectedRow, selectedColumn));
-    if (board.digit[cell] == 0) {
-        if (notes.cell[cell]) DrawNotes(drawing, x, y, notes.cell[cell]);
+    if (game.board.digit[cell] == 0) {
+        if (game.notes.cell[cell]) DrawNotes(drawing, x, y, game.notes.cell[cell]);
         return;
     }
     DrawCentred(drawing, static_cast<double>(ToPixels(x + CellUnits / 2)),
-                static_cast<double>(ToPixels(y + CellUnits / 2)), std::to_string(board.digit[cell]),
-                DigitColor(board.origin[cell]));
+                static_cast<double>(ToPixels(y + CellUnits / 2)), std::to_string(game.board.digit[cell]),
+                DigitColor(game.board.origin[cell]));
 }
 
 void DrawGridLines(tk::Drawing* drawing) {
@@ -101,13 +100,11 @@ void DrawGridLines(tk::Drawing* drawing) {
 int64_t ToPixels(double v) { return static_cast<int64_t>(std::round(v * drawScale)); }
 
 void DrawBoard() {
-    // Screen readers hear of each change, whether or not it can be painted.
-    AnnounceBoardChanges();
     tk::Drawing* drawing = tk::BeginDrawing(BoardCanvas);
     if (!drawing) return;
     drawScale = tk::SurfaceWidth(drawing) / CanvasUnits;
     Fill(drawing, 0, 0, tk::SurfaceWidth(drawing), tk::SurfaceHeight(drawing), White);
-    const int64_t selectedRow = RowOf(board.selectedCell), selectedColumn = ColumnOf(board.selectedCell);
+    const int64_t selectedRow = RowOf(game.board.selectedCell), selectedColumn = ColumnOf(game.board.selectedCell);
     tk::UseFont(drawing, BoardFont);
     for (int64_t cell = 1; cell <= CellCount; ++cell) DrawCell(drawing, cell, selectedRow, selectedColumn);
     DrawGridLines(drawing);

@@ -14,8 +14,8 @@
 namespace {
 
 void SelectCell(int64_t cell) {
-    board.selectedCell = cell;
-    DrawBoard();
+    game.board.selectedCell = cell;
+    ShowBoard();
 }
 
 // The pointer in device pixels back to logical board units; exact halves go to the even
@@ -43,10 +43,12 @@ void OnRightMouseDown(int x, int y) {
 
 // From the keyboard the menu opens at the selected cell's lower left corner.
 void ShowCellMenuAtSelection() {
-    const int64_t left = ColumnOf(board.selectedCell) * CellUnits + BoardOrigin;
-    const int64_t bottom = (RowOf(board.selectedCell) + 1) * CellUnits + BoardOrigin;
+    const int64_t left = ColumnOf(game.board.selectedCell) * CellUnits + BoardOrigin;
+    const int64_t bottom = (RowOf(game.board.selectedCell) + 1) * CellUnits + BoardOrigin;
     ShowCellMenu(static_cast<int>(ToPixels(left)), static_cast<int>(ToPixels(bottom)));
 }
+
+void EnterDigitAndShow(int64_t d) { PlayAndShow({ActionKind::EnterDigit, d}); }
 
 void OnCharacter(int code) {
     if (code >= '1' && code <= '9') EnterDigitAndShow(code - '0');
@@ -70,14 +72,14 @@ void OnOtherKey(int key, int modifiers) {
     if ((modifiers & tk::modifier::Alt) || !(modifiers & tk::modifier::Control)) return;
     const bool shift = (modifiers & tk::modifier::Shift) != 0;
     const int digit = DigitOfKey(key);
-    if (digit == 0) ClearCellNotesAndShow();
-    else if (digit > 0) ToggleNoteAndShow(digit);
-    else if (key == tk::key::Z && !shift) UndoAndShow();
-    else if (key == tk::key::Y || key == tk::key::Z) RedoAndShow();
+    if (digit == 0) PlayAndShow({ActionKind::ClearCellNotes});
+    else if (digit > 0) PlayAndShow({ActionKind::ToggleNote, digit});
+    else if (key == tk::key::Z && !shift) PlayAndShow({ActionKind::Undo});
+    else if (key == tk::key::Y || key == tk::key::Z) PlayAndShow({ActionKind::Redo});
 }
 
 void OnKeyDown(int key, int modifiers) {
-    int64_t row = RowOf(board.selectedCell), column = ColumnOf(board.selectedCell);
+    int64_t row = RowOf(game.board.selectedCell), column = ColumnOf(game.board.selectedCell);
     switch (key) {
         case tk::key::Left: column = (column + 8) % 9; break;
         case tk::key::Right: column = (column + 1) % 9; break;

@@ -1,5 +1,5 @@
 // Event routing. Buttons and options count any event they raise as a click; Check, Hint
-// and Show solution act only while a game runs.
+// and Show solution, like every action of the game, act only while a game runs.
 #include "ui/event_loop.h"
 
 #include "build_config.h"
@@ -25,11 +25,11 @@ bool RouteEvent(const tk::Event& event) {
     } else if (control == NewPuzzleButton) {
         NewPuzzle();
     } else if (control == CheckButton) {
-        if (board.gameActive) CheckAndReport();
+        PlayAndShow({ActionKind::Check});
     } else if (control == HintButton) {
-        if (board.gameActive) HintAndShow();
+        PlayAndShow({ActionKind::Hint});
     } else if (control == ShowSolutionButton) {
-        if (board.gameActive) ShowSolutionAndShow();
+        PlayAndShow({ActionKind::ShowSolution});
     } else if (control == AboutButton) {
         const int dpi = tk::WindowDpi(MainWindow);
         ShowAboutWindow(MainWindow, "Sudoku " SUDOKU_VERSION, AboutImage, AboutImage + AboutImageSize,
@@ -43,7 +43,7 @@ bool RouteEvent(const tk::Event& event) {
         // an option whose load failed can be clicked again.
         for (int64_t level = 1; level <= 4; ++level) {
             if (control == LevelOption[level]) {
-                if (level != board.currentLevel) NewPuzzle();
+                if (level != game.board.currentLevel) NewPuzzle();
                 break;
             }
         }

@@ -8,15 +8,13 @@
 
 int RunProgram() {
     tk::Initialize();
-    board = Board{};
-    board.selectedCell = 1;
-    notes = Notes{};
-    history = History{};
+    game = Game{};
+    game.board.selectedCell = 1;
     drawScale = 1.0;
     BoardFont = tk::OpenFont("Arial Black", 16, false);
     BuildMainWindow();
     DescribeBoard();
-    DrawBoard();
+    ShowBoard();
     NewPuzzle();
     RunEventLoop();
     tk::Shutdown();

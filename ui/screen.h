@@ -1,16 +1,12 @@
-// The process-wide state of the running program: the board, the main window's handles,
-// the board font and the drawing scale, and DrawBoard, which shows the board. The one
-// view of the screen that the library's NewPuzzle may use.
+// The process-wide state of the running program: the game, the main window's handles, the
+// board font and the drawing scale, and ShowBoard and DrawBoard, which show the board. The
+// one view of the screen that the library's NewPuzzle may use.
 #pragma once
 
-#include "core/board.h"
-#include "core/history.h"
-#include "core/notes.h"
+#include "core/game.h"
 #include "platform/toolkit.h"
 
-extern Board board;
-extern Notes notes;      // the player's notes in the board's empty cells
-extern History history;  // the steps of this puzzle, for undo and redo
+extern Game game;  // the board, the player's notes and the steps of this puzzle
 extern double drawScale;  // device pixels per logical unit on the board canvas
 
 extern tk::Window* MainWindow;
@@ -25,6 +21,8 @@ extern tk::Control* AboutButton;
 extern tk::Font* BoardFont;
 extern tk::Font* NoteFont;  // opened when the first note is drawn, so start-up does not wait for it
 
+// After a change of the game: tells screen readers what changed, then repaints the board.
+void ShowBoard();
 // Repaints the whole board from the board state and sets drawScale; does nothing when
 // the canvas cannot be drawn on.
 void DrawBoard();

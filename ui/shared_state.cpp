@@ -1,9 +1,7 @@
 // The one definition of the process-wide state; start values are set by the start-up.
 #include "ui/screen.h"
 
-Board board;
-Notes notes;
-History history;
+Game game;
 double drawScale = 1.0;
 
 tk::Window* MainWindow;

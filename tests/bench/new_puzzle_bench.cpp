@@ -39,13 +39,13 @@ int main() {
     char pattern[] = "/tmp/sudoku-bench-XXXXXX";
     const std::string folder = mkdtemp(pattern);
     headless::SetExecutablePath(folder + "/morvane.exe");
-    board.selectedCell = 1;
+    game.board.selectedCell = 1;
     BuildMainWindow();
     for (int32_t records : {1, 1000, 1000000}) {
         WriteLibrary(folder + "/makkelijk.sdb", records);
         const double perPuzzle = MicrosecondsPerCall(2000, [records](int i) {
             headless::SetRandomAnswers({static_cast<int64_t>(i) * 7919 % records});
-            LoadRandomPuzzle(board, 1);
+            LoadRandomPuzzle(game, 1);
         });
         std::printf("new puzzle from a library of %7d records (%6.1f MiB): %6.2f us\n", records,
                     (16.0 + 164.0 * records) / (1 << 20), perPuzzle);

@@ -9,25 +9,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PutInputAsLibrary(data, size);
-    board = Board{};
-    notes = Notes{};
-    history = History{};
-    board.selectedCell = InputByte(data, size, 14) % 81 + 1;
+    game = Game{};
+    game.board.selectedCell = InputByte(data, size, 14) % 81 + 1;
     BuildMainWindow();
     NewPuzzle();
-    if (board.gameActive) {
+    if (game.board.gameActive) {
         // The new puzzle was drawn, its digits whatever the file held; the plays need no more
         // pictures, which would cost most of each run.
         headless::SetDrawingFails(true);
-        FillInAllNotesAndShow();
-        ToggleNoteAndShow(InputByte(data, size, 16) % 10);
-        EnterDigitAndShow(InputByte(data, size, 15) % 10);
-        CheckAndReport();
-        HintAndShow();
-        ShowSolutionAndShow();
-        UndoAndShow();
-        UndoAndShow();
-        RedoAndShow();
+        PlayAndShow({ActionKind::FillInAllNotes});
+        PlayAndShow({ActionKind::ToggleNote, InputByte(data, size, 16) % 10});
+        PlayAndShow({ActionKind::EnterDigit, InputByte(data, size, 15) % 10});
+        PlayAndShow({ActionKind::Check});
+        PlayAndShow({ActionKind::Hint});
+        PlayAndShow({ActionKind::ShowSolution});
+        PlayAndShow({ActionKind::Undo});
+        PlayAndShow({ActionKind::Undo});
+        PlayAndShow({ActionKind::Redo});
     }
     tk::Shutdown();
     return 0;

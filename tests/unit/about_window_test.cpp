@@ -236,7 +236,7 @@ TEST_F(AboutWindowTest, ClosesOnEscapeReturnCloseBoxAndButtonAndDropsEverythingE
         EXPECT_EQ(JournalSince(before), expected);  // nothing of the main window acted on
         EXPECT_EQ(headless::Windows().size(), 1u);
         EXPECT_TRUE(headless::WindowEnabled(MainWindow));
-        EXPECT_EQ(board.currentLevel, 0);
+        EXPECT_EQ(game.board.currentLevel, 0);
     }
 }
 

@@ -44,21 +44,21 @@ TEST_F(BoardAccessibility, TheCanvasIsANamedGridOfEightyOneCells) {
     EXPECT_EQ(grid->firstCell.y, 2);
     EXPECT_EQ(grid->firstCell.width, 40);
     EXPECT_EQ(grid->firstCell.height, 40);
-    board.selectedCell = 50;
+    game.board.selectedCell = 50;
     EXPECT_EQ(grid->selectedElement(), 49);
 }
 
 TEST_F(BoardAccessibility, EachCellSaysWhereItIsItsDigitAndWhatItsColourShows) {
     LoadEasyPuzzle({1, 2, 3, 4, 5});
-    board.digit[2] = Wrong(2);
-    board.errorMark[2] = 1;
-    board.origin[3] = Revealed;
-    board.digit[3] = Right(3);
-    board.origin[4] = Revealed;
-    board.digit[4] = Wrong(4);
-    board.errorMark[4] = 1;
-    notes.cell[5] = NoteBit(2) | NoteBit(5) | NoteBit(7);
-    notes.cell[2] = NoteBit(1);  // a filled cell's notes are not shown, nor said
+    game.board.digit[2] = Wrong(2);
+    game.board.errorMark[2] = 1;
+    game.board.origin[3] = Revealed;
+    game.board.digit[3] = Right(3);
+    game.board.origin[4] = Revealed;
+    game.board.digit[4] = Wrong(4);
+    game.board.errorMark[4] = 1;
+    game.notes.cell[5] = NoteBit(2) | NoteBit(5) | NoteBit(7);
+    game.notes.cell[2] = NoteBit(1);  // a filled cell's notes are not shown, nor said
     struct Case {
         int cell;
         std::string name, value, description;
@@ -119,12 +119,12 @@ TEST_F(BoardAccessibility, AScreenReadersSelectionMovesTheSelectionAsAClickDoes)
     const int drawings = headless::DrawingCount();
     headless::QueueSelectElement(BoardCanvas, 40);
     RouteEvent(tk::WaitEvent());
-    EXPECT_EQ(board.selectedCell, 41);
+    EXPECT_EQ(game.board.selectedCell, 41);
     EXPECT_EQ(headless::DrawingCount(), drawings + 1);
     EXPECT_EQ(headless::FocusedControl(), BoardCanvas);
     headless::QueueSelectElement(BoardCanvas, 81);  // no such cell
     RouteEvent(tk::WaitEvent());
-    EXPECT_EQ(board.selectedCell, 41);
+    EXPECT_EQ(game.board.selectedCell, 41);
 }
 
 }  // namespace

@@ -89,10 +89,10 @@ TEST_F(BoardDrawing, LinesAndCellsStandWhereTheyBelongAtEveryScale) {
 TEST_F(BoardDrawing, CellFillFollowsSelectionMarkGivenAndUnitInThatOrder) {
     // Cell 1 is empty; 11 (same box as 1) is Given; 5 (row of 1) is marked; 2 is Given in
     // the selected row.
-    board = BoardWith(PuzzleWithout({1, 3, 4, 5, 6, 7, 8, 9, 50, 73}));
-    board.errorMark[5] = 1;
-    board.errorMark[1] = 1;
-    board.selectedCell = 1;
+    game.board = BoardWith(PuzzleWithout({1, 3, 4, 5, 6, 7, 8, 9, 50, 73}));
+    game.board.errorMark[5] = 1;
+    game.board.errorMark[1] = 1;
+    game.board.selectedCell = 1;
     DrawBoard();
     const std::pair<int, tk::Color> expected[] = {
         {1, Selected},   // selected wins over its mark
@@ -106,13 +106,13 @@ TEST_F(BoardDrawing, CellFillFollowsSelectionMarkGivenAndUnitInThatOrder) {
     };
     for (const auto& [cell, color] : expected) EXPECT_TRUE(SameColor(CellFill(cell).color, color)) << "cell " << cell;
 
-    board.selectedCell = 2;  // a selected Given cell: selected fill, black digit
+    game.board.selectedCell = 2;  // a selected Given cell: selected fill, black digit
     DrawBoard();
     EXPECT_TRUE(SameColor(CellFill(2).color, Selected));
 }
 
 TEST_F(BoardDrawing, WithoutAGameNoCellIsHighlighted) {
-    board.errorMark[7] = 1;  // not possible in play, but shows that marks still draw
+    game.board.errorMark[7] = 1;  // not possible in play, but shows that marks still draw
     DrawBoard();
     for (int cell = 1; cell <= 81; ++cell)
         EXPECT_TRUE(SameColor(CellFill(cell).color, cell == 7 ? WrongCell : White)) << "cell " << cell;
@@ -121,9 +121,9 @@ TEST_F(BoardDrawing, WithoutAGameNoCellIsHighlighted) {
 
 TEST_F(BoardDrawing, DigitsAreCentredInTheirCellInTheirOriginsColour) {
     headless::SetTextSize(13, 23);
-    board = BoardWith(PuzzleWithout({2, 81}));
-    board.digit[2] = 7;                             // the player's
-    board.digit[81] = 4, board.origin[81] = Revealed;
+    game.board = BoardWith(PuzzleWithout({2, 81}));
+    game.board.digit[2] = 7;                             // the player's
+    game.board.digit[81] = 4, game.board.origin[81] = Revealed;
     DrawBoard();
     const std::vector<DrawCall> texts = Calls(DrawCall::Text);
     ASSERT_EQ(texts.size(), 81u);
@@ -143,7 +143,7 @@ TEST_F(BoardDrawing, DigitPlacementAtOneAndAHalf) {
     TearDown();
     Start(144);
     headless::SetTextSize(20, 33);
-    board = BoardWith(PuzzleWithout({}));
+    game.board = BoardWith(PuzzleWithout({}));
     DrawBoard();
     const DrawCall first = Calls(DrawCall::Text).front();
     EXPECT_DOUBLE_EQ(first.x, 33 - 10.0);  // ToPixels(22) is 33

@@ -38,13 +38,13 @@ TEST_F(BoardInput, APressSelectsTheCellUnderThePointerRoundingHalvesToEven) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(::testing::Message() << test.scale << " at " << test.x << "," << test.y);
-        board.selectedCell = 50;
+        game.board.selectedCell = 50;
         drawScale = test.scale;
         const int drawings = headless::DrawingCount();
         headless::SetDrawingFails(true);  // keep drawScale as the case sets it
         Press(test.x, test.y);
         headless::SetDrawingFails(false);
-        EXPECT_EQ(board.selectedCell, test.cell ? test.cell : 50);
+        EXPECT_EQ(game.board.selectedCell, test.cell ? test.cell : 50);
         EXPECT_EQ(headless::DrawingCount(), drawings);
     }
 }
@@ -53,7 +53,7 @@ TEST_F(BoardInput, APressRepaintsAndWorksBeforeAnyPuzzle) {
     DrawBoard();
     const int drawings = headless::DrawingCount();
     Press(100, 300);
-    EXPECT_EQ(board.selectedCell, 7 * 9 + 2 + 1);
+    EXPECT_EQ(game.board.selectedCell, 7 * 9 + 2 + 1);
     EXPECT_EQ(headless::DrawingCount(), drawings + 1);
     Press(0, 0);
     EXPECT_EQ(headless::DrawingCount(), drawings + 1);
@@ -65,17 +65,17 @@ TEST_F(BoardInput, ArrowsMoveAndWrapWithinRowAndColumn) {
         {81, tk::key::Right, 73}, {81, tk::key::Down, 9}, {41, tk::key::Left, 40}, {41, tk::key::Up, 32},
     };
     for (const auto& [from, key, to] : moves) {
-        board.selectedCell = from;
+        game.board.selectedCell = from;
         const int drawings = headless::DrawingCount();
         Key(key);
-        EXPECT_EQ(board.selectedCell, to) << "from " << from << " key " << key;
+        EXPECT_EQ(game.board.selectedCell, to) << "from " << from << " key " << key;
         EXPECT_EQ(headless::DrawingCount(), drawings + 1);
     }
 }
 
 TEST_F(BoardInput, DigitsAndClearsReachTheSelectedCellAndOtherInputIsIgnored) {
-    board = BoardWith(PuzzleWithout({1, 2}));
-    board.selectedCell = 1;
+    game.board = BoardWith(PuzzleWithout({1, 2}));
+    game.board.selectedCell = 1;
     const std::pair<bool, int> inputs[] = {
         // {is a character, code}, then the digit expected in cell 1 afterwards
         {true, '7'}, {true, 'a'}, {true, '+'}, {true, '.'}, {false, '7'},  // '.' shares code 46 with Delete
@@ -86,19 +86,19 @@ TEST_F(BoardInput, DigitsAndClearsReachTheSelectedCellAndOtherInputIsIgnored) {
     for (size_t i = 0; i < std::size(inputs); ++i) {
         if (inputs[i].first) Type(inputs[i].second);
         else Key(inputs[i].second);
-        EXPECT_EQ(board.digit[1], expected[i]) << "input " << i;
+        EXPECT_EQ(game.board.digit[1], expected[i]) << "input " << i;
     }
-    EXPECT_EQ(board.origin[1], Open);
+    EXPECT_EQ(game.board.origin[1], Open);
 }
 
 TEST_F(BoardInput, IgnoredInputRepaintsNothingAndGivenCellsRefuseSilently) {
-    board = BoardWith(PuzzleWithout({2}));
-    board.selectedCell = 1;  // Given
+    game.board = BoardWith(PuzzleWithout({2}));
+    game.board.selectedCell = 1;  // Given
     const int drawings = headless::DrawingCount();
     for (int code : {'5', '0', 'x'}) Type(code);
     for (int code : {tk::key::Delete, 65, tk::key::Return}) Key(code);
     EXPECT_EQ(headless::DrawingCount(), drawings);
-    EXPECT_EQ(board.digit[1], SolutionGrid()[0]);
+    EXPECT_EQ(game.board.digit[1], SolutionGrid()[0]);
     tk::Event other;
     other.kind = tk::EventKind::Control;
     other.control = BoardCanvas;
@@ -108,8 +108,8 @@ TEST_F(BoardInput, IgnoredInputRepaintsNothingAndGivenCellsRefuseSilently) {
 }
 
 TEST_F(BoardInput, CompletingTheBoardRepaintsThenCongratulatesOnce) {
-    board = BoardWith(PuzzleWithout({81}));
-    board.selectedCell = 81;
+    game.board = BoardWith(PuzzleWithout({81}));
+    game.board.selectedCell = 81;
     const char right = static_cast<char>('0' + SolutionGrid()[80]);
     Type(right);
     const std::vector<std::string>& journal = headless::Journal();

@@ -113,7 +113,7 @@ TEST(ProgramStart, LoadsAnEasyPuzzleOverTheEmptyBoard) {
                                                "panel 80 given digits\nHardest technique:\nHidden single", "draw",
                                                "focus canvas"};
     EXPECT_EQ(headless::Journal(), expected);
-    EXPECT_EQ(board.currentLevel, 1);
+    EXPECT_EQ(game.board.currentLevel, 1);
 }
 
 TEST_F(MainWindowTest, HelpsDoNothingWithoutAGame) {
@@ -126,9 +126,9 @@ TEST_F(MainWindowTest, HelpsDoNothingWithoutAGame) {
 
 TEST_F(MainWindowTest, CheckRepaintsThenReportsThenFocusesTheBoard) {
     LoadEasyPuzzle({1, 2, 3, 4});
-    board.digit[1] = board.solution[1] % 9 + 1;
-    board.digit[2] = board.solution[2] % 9 + 1;
-    board.digit[3] = board.solution[3] % 9 + 1;
+    game.board.digit[1] = game.board.solution[1] % 9 + 1;
+    game.board.digit[2] = game.board.solution[2] % 9 + 1;
+    game.board.digit[3] = game.board.solution[3] % 9 + 1;
     tk::FocusControl(CheckButton);
     const size_t before = headless::Journal().size();
     Route(headless::QueueClick, CheckButton);
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, CheckRepaintsThenReportsThenFocusesTheBoard) {
     EXPECT_EQ(headless::Messages().back().icon, tk::MessageIcon::None);
     EXPECT_EQ(headless::Messages().back().title, "Sudoku");
 
-    for (int cell : {1, 2, 3}) board.digit[cell] = 0, board.errorMark[cell] = 0;
+    for (int cell : {1, 2, 3}) game.board.digit[cell] = 0, game.board.errorMark[cell] = 0;
     Route(headless::QueueClick, CheckButton);
     EXPECT_EQ(headless::Messages().back().text, "No mistakes found.");
 }
@@ -146,12 +146,12 @@ TEST_F(MainWindowTest, HintFocusesTheBoardAndShowSolutionLeavesTheFocus) {
     LoadEasyPuzzle({1, 2});
     tk::FocusControl(HintButton);
     Route(headless::QueueClick, HintButton);
-    EXPECT_EQ(board.origin[1], Revealed);
+    EXPECT_EQ(game.board.origin[1], Revealed);
     EXPECT_EQ(headless::Journal().back(), "focus canvas");
     tk::FocusControl(ShowSolutionButton);
     const size_t before = headless::Journal().size();
     Route(headless::QueueClick, ShowSolutionButton);
-    EXPECT_EQ(board.origin[2], Revealed);
+    EXPECT_EQ(game.board.origin[2], Revealed);
     EXPECT_EQ(headless::Journal().size(), before + 1);
     EXPECT_EQ(headless::Journal().back(), "draw");
     // On a board where every cell is right, Hint does nothing at all.
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, AMoveToAnotherDpiWhileAboutIsOpenIsDrawnWhenAboutCloses) 
     // A click maps at the new scale: pixel (92, 32) is logical (61.3, 21.3), cell 2.
     headless::QueueMouseDown(BoardCanvas, 92, 32);
     RouteEvent(tk::WaitEvent());
-    EXPECT_EQ(board.selectedCell, 2);
+    EXPECT_EQ(game.board.selectedCell, 2);
 }
 
 TEST_F(MainWindowTest, AMoveToAScreenWithAnotherDpiRepaintsTheBoardAtItsNewScale) {
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, AMoveToAScreenWithAnotherDpiRepaintsTheBoardAtItsNewScale
     // Mouse pixels are read at the new scale: (546, 546) pixels is the last cell's corner.
     headless::QueueMouseDown(BoardCanvas, 540, 540);
     RouteEvent(tk::WaitEvent());
-    EXPECT_EQ(board.selectedCell, 81);
+    EXPECT_EQ(game.board.selectedCell, 81);
     // A DPI change of another window leaves the board alone.
     tk::WindowSettings other;
     tk::Window* about = tk::OpenWindow(other);

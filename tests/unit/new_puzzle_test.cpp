@@ -28,14 +28,14 @@ protected:
 TEST_F(NewPuzzleTest, LoadsARandomRecordAndShowsIt) {
     WriteLevel("makkelijk.sdb", {Record(30, 4), Record(30, 4), Record(25, 12, {5})});
     headless::SetRandomAnswers({2});
-    board.selectedCell = 5;
+    game.board.selectedCell = 5;
     NewPuzzle();
     EXPECT_EQ(headless::WindowTitle(MainWindow), "Sudoku - Easy #3");
     EXPECT_EQ(headless::ControlText(InfoPanel), "25 given digits\nHardest technique:\n-");
-    EXPECT_EQ(board.currentLevel, 1);
-    EXPECT_EQ(board.digit[5], 0);
-    EXPECT_EQ(board.origin[1], Given);
-    EXPECT_EQ(board.selectedCell, 5);  // the selection carries over
+    EXPECT_EQ(game.board.currentLevel, 1);
+    EXPECT_EQ(game.board.digit[5], 0);
+    EXPECT_EQ(game.board.origin[1], Given);
+    EXPECT_EQ(game.board.selectedCell, 5);  // the selection carries over
     EXPECT_EQ(headless::FocusedControl(), BoardCanvas);
     // Title and panel first, then the board is repainted and takes the focus.
     const std::vector<std::string> expected = {"title Sudoku - Easy #3",
@@ -49,13 +49,13 @@ TEST_F(NewPuzzleTest, ShowsTheStoredGivenCountAndTheTechniqueName) {
     NewPuzzle();
     EXPECT_EQ(headless::WindowTitle(MainWindow), "Sudoku - Expert #1");
     EXPECT_EQ(headless::ControlText(InfoPanel), "30 given digits\nHardest technique:\nXYZ-Wing");
-    EXPECT_EQ(board.currentLevel, 4);
+    EXPECT_EQ(game.board.currentLevel, 4);
 }
 
 TEST_F(NewPuzzleTest, AMissingOrInvalidFileWarnsAndChangesNothing) {
     WriteLevel("makkelijk.sdb", {Record(30, 4)});
     NewPuzzle();
-    const Board before = board;
+    const Board before = game.board;
     const std::string title = headless::WindowTitle(MainWindow);
     const int drawings = headless::DrawingCount();
 
@@ -73,7 +73,7 @@ TEST_F(NewPuzzleTest, AMissingOrInvalidFileWarnsAndChangesNothing) {
                                 ".sdb not found.\nRun gridsmith first.");
         EXPECT_EQ(box.icon, tk::MessageIcon::Warning);
         EXPECT_EQ(box.owner, MainWindow);
-        EXPECT_EQ(0, memcmp(&before, &board, sizeof board));
+        EXPECT_EQ(0, memcmp(&before, &game.board, sizeof game.board));
         EXPECT_EQ(headless::WindowTitle(MainWindow), title);
         EXPECT_EQ(headless::DrawingCount(), drawings);
     }
@@ -88,20 +88,20 @@ TEST_F(NewPuzzleTest, ARecordThatCannotBeReadChangesNothingSilently) {
     NewPuzzle();
     EXPECT_EQ(headless::Journal().size(), journal);
     EXPECT_TRUE(headless::Messages().empty());
-    EXPECT_EQ(board.gameActive, 0);
+    EXPECT_EQ(game.board.gameActive, 0);
     EXPECT_EQ(headless::WindowTitle(MainWindow), "Sudoku");
 }
 
 TEST_F(NewPuzzleTest, ASingleRecordIsServedAfreshEachTime) {
     WriteLevel("makkelijk.sdb", {Record(79, 1)});
     NewPuzzle();
-    board.selectedCell = 2;
-    board.digit[2] = 9, board.errorMark[2] = 1, board.solvedAnnounced = 1;
+    game.board.selectedCell = 2;
+    game.board.digit[2] = 9, game.board.errorMark[2] = 1, game.board.solvedAnnounced = 1;
     NewPuzzle();
     EXPECT_EQ(headless::WindowTitle(MainWindow), "Sudoku - Easy #1");
-    EXPECT_EQ(board.digit[2], 0);
-    EXPECT_EQ(board.errorMark[2], 0);
-    EXPECT_EQ(board.solvedAnnounced, 0);
+    EXPECT_EQ(game.board.digit[2], 0);
+    EXPECT_EQ(game.board.errorMark[2], 0);
+    EXPECT_EQ(game.board.solvedAnnounced, 0);
 }
 
 TEST_F(NewPuzzleTest, AFailedLevelChangeIsRetriedByItsOptionAndTheLoadedLevelIsNot) {
@@ -118,7 +118,7 @@ TEST_F(NewPuzzleTest, AFailedLevelChangeIsRetriedByItsOptionAndTheLoadedLevelIsN
     WriteLevel("gemiddeld.sdb", {Record(31, 5)});
     Click(LevelOption[2]);
     EXPECT_EQ(headless::WindowTitle(MainWindow), "Sudoku - Medium #1");
-    EXPECT_EQ(board.currentLevel, 2);
+    EXPECT_EQ(game.board.currentLevel, 2);
     Click(NewPuzzleButton);  // a new puzzle of the loaded level
     EXPECT_EQ(headless::Journal().back(), "focus canvas");
 }

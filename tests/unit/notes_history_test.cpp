@@ -4,8 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/helps.h"
-#include "core/history.h"
+#include "core/game.h"
 #include "tests/unit/test_support.h"
 
 namespace {
@@ -24,33 +23,31 @@ bool SameCells(const Snapshot& a, const Snapshot& b) {
     return true;
 }
 
-// A game of the core alone: a board with notes and history, and each action the way the
-// program runs it, between a snapshot and FinishStep.
-struct Game {
-    Board board = BoardWith(PuzzleWithout({1, 2, 3, 10, 11, 20, 41, 81}));
-    Notes notes{};
-    History history;
+// A running game of the core alone, of a puzzle with eight empty cells.
+Game Running(const std::vector<int>& empty = {1, 2, 3, 10, 11, 20, 41, 81}) {
+    Game game{};
+    game.board = BoardWith(PuzzleWithout(empty));
+    return game;
+}
 
-    bool Act(int64_t cell, const std::function<void()>& action) {
-        const Snapshot before = TakeSnapshot(board, notes);
-        action();
-        return FinishStep(history, board, notes, before, cell);
-    }
-    bool Enter(int64_t cell, int64_t d) {
-        board.selectedCell = cell;
-        return Act(cell, [&] { EnterDigit(board, d); });
-    }
-    bool Note(int64_t cell, int64_t d) {
-        return Act(cell, [&] { ToggleNote(notes, board, cell, d); });
-    }
-    Snapshot Now() const { return TakeSnapshot(board, notes); }
-};
+Snapshot Now(const Game& game) { return TakeSnapshot(game.board, game.notes); }
+
+// Selects the cell and plays the action on it; true when the action became a step.
+bool Step(Game& game, int64_t cell, Action action) {
+    game.board.selectedCell = cell;
+    const size_t done = game.history.done;
+    Play(game, action);
+    return game.history.done == done + 1;
+}
+bool Enter(Game& game, int64_t cell, int64_t d) { return Step(game, cell, {ActionKind::EnterDigit, d}); }
+bool Note(Game& game, int64_t cell, int64_t d) { return Step(game, cell, {ActionKind::ToggleNote, d}); }
+Outcome Travel(Game& game, ActionKind undoOrRedo) { return Play(game, {undoOrRedo}).outcome; }
 
 uint8_t Right(int cell) { return SolutionGrid()[cell - 1]; }
 uint8_t Wrong(int cell) { return static_cast<uint8_t>(Right(cell) % 9 + 1); }
 
 TEST(Notes, AreWrittenOnlyIntoEmptyOpenCellsOfARunningGame) {
-    Game game;
+    Game game = Running();
     EXPECT_TRUE(ToggleNote(game.notes, game.board, 1, 4));
     EXPECT_TRUE(ToggleNote(game.notes, game.board, 1, 9));
     EXPECT_EQ(game.notes.cell[1], Set({4, 9}));
@@ -67,7 +64,7 @@ TEST(Notes, AreWrittenOnlyIntoEmptyOpenCellsOfARunningGame) {
 }
 
 TEST(Notes, FillInAllGivesEachEmptyCellTheDigitsItsUnitsLackCountingWrongDigits) {
-    Game game;
+    Game game = Running();
     game.board.digit[2] = Wrong(2);        // a 3 where a 2 belongs: it counts like any digit
     game.notes.cell[81] = Set({1, 2, 3});  // replaced, not added to
     FillInAllNotes(game.notes, game.board);
@@ -81,13 +78,13 @@ TEST(Notes, FillInAllGivesEachEmptyCellTheDigitsItsUnitsLackCountingWrongDigits)
 }
 
 TEST(Notes, ADigitClearsItsCellsNotesAndItsOwnNoteAcrossRowColumnAndBox) {
-    Game game;
+    Game game = Running();
     const int d = Right(11);
     // Peers of cell 11 (row 1, column 1, box 0): 10 (row), 2 (column), 1 and 3 (box), 20 (box);
     // 41 and 81 are outside.
     for (int cell : {1, 2, 3, 10, 20, 41, 81}) game.notes.cell[cell] = Set({d, Wrong(11)});
     game.notes.cell[11] = Set({1, 2, 3});
-    ASSERT_TRUE(game.Enter(11, d));
+    ASSERT_TRUE(Enter(game, 11, d));
     EXPECT_EQ(game.notes.cell[11], 0);
     for (int cell : {1, 2, 3, 10, 20}) EXPECT_EQ(game.notes.cell[cell] & NoteBit(d), 0) << cell;
     for (int cell : {1, 2, 3, 10, 20}) EXPECT_NE(game.notes.cell[cell], 0) << cell;  // other notes stay
@@ -95,7 +92,7 @@ TEST(Notes, ADigitClearsItsCellsNotesAndItsOwnNoteAcrossRowColumnAndBox) {
 }
 
 TEST(Notes, ADigitOutsideOneToNineFromABadFileTouchesNoOtherCell) {
-    Game game;
+    Game game = Running();
     game.board.digit[5] = 131;  // a record's byte, which the reader does not check
     FillInAllNotes(game.notes, game.board);
     const Notes filled = game.notes;
@@ -120,76 +117,76 @@ TEST(History, UndoAndRedoRestoreEveryKindOfStepExactly) {
         g.notes.cell[81] = Set({Right(1)});
     };
     const Case cases[] = {
-        {"a digit", noteSomeCells, [](Game& g) { return g.Enter(1, Right(1)); }, 1},
-        {"a wrong digit over a marked one", [](Game& g) { g.Enter(2, Wrong(2)); CheckBoard(g.board); },
-         [](Game& g) { return g.Enter(2, Right(2)); }, 2},
-        {"a clear", [](Game& g) { g.Enter(41, Right(41)); }, [](Game& g) { return g.Enter(41, 0); }, 41},
-        {"a note", {}, [](Game& g) { return g.Note(20, 6); }, 20},
-        {"a cell's notes cleared", noteSomeCells, [](Game& g) { return g.Act(1, [&] { g.notes.cell[1] = 0; }); }, 1},
-        {"all notes filled in", noteSomeCells,
-         [](Game& g) { return g.Act(0, [&] { FillInAllNotes(g.notes, g.board); }); }, 0},
-        {"all notes cleared", noteSomeCells, [](Game& g) { return g.Act(0, [&] { g.notes = Notes{}; }); }, 0},
-        {"a hint", noteSomeCells,
-         [](Game& g) { g.board.selectedCell = 1; return g.Act(1, [&] { GiveHint(g.board, nullptr); }); }, 1},
-        {"show solution", [noteSomeCells](Game& g) { noteSomeCells(g); g.Enter(2, Wrong(2)); CheckBoard(g.board); },
-         [](Game& g) { return g.Act(0, [&] { ShowSolution(g.board); }); }, 0},
+        {"a digit", noteSomeCells, [](Game& g) { return Enter(g, 1, Right(1)); }, 1},
+        {"a wrong digit over a marked one", [](Game& g) { Enter(g, 2, Wrong(2)); Play(g, {ActionKind::Check}); },
+         [](Game& g) { return Enter(g, 2, Right(2)); }, 2},
+        {"a clear", [](Game& g) { Enter(g, 41, Right(41)); }, [](Game& g) { return Enter(g, 41, 0); }, 41},
+        {"a note", {}, [](Game& g) { return Note(g, 20, 6); }, 20},
+        {"a cell's notes cleared", noteSomeCells, [](Game& g) { return Step(g, 1, {ActionKind::ClearCellNotes}); }, 1},
+        {"all notes filled in", noteSomeCells, [](Game& g) { return Step(g, 5, {ActionKind::FillInAllNotes}); }, 0},
+        {"all notes cleared", noteSomeCells, [](Game& g) { return Step(g, 5, {ActionKind::ClearAllNotes}); }, 0},
+        {"a hint", noteSomeCells, [](Game& g) { return Step(g, 1, {ActionKind::Hint}); }, 1},
+        {"show solution", [noteSomeCells](Game& g) { noteSomeCells(g); Enter(g, 2, Wrong(2)); Play(g, {ActionKind::Check}); },
+         [](Game& g) { return Step(g, 5, {ActionKind::ShowSolution}); }, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Game game;
+        Game game = Running();
         if (test.prepare) test.prepare(game);
-        const Snapshot before = game.Now();
+        const Snapshot before = Now(game);
         const size_t steps = game.history.steps.size();
         ASSERT_TRUE(test.step(game));
         ASSERT_EQ(game.history.steps.size(), steps + 1);
-        const Snapshot after = game.Now();
+        const Snapshot after = Now(game);
         ASSERT_FALSE(SameCells(before, after));
 
         game.board.selectedCell = 77;
-        ASSERT_TRUE(Undo(game.history, game.board, game.notes));
-        EXPECT_TRUE(SameCells(game.Now(), before));
+        ASSERT_EQ(Travel(game, ActionKind::Undo), Outcome::Changed);
+        EXPECT_TRUE(SameCells(Now(game), before));
         EXPECT_EQ(game.board.selectedCell, test.selectsAgain ? test.selectsAgain : 77);
         game.board.selectedCell = 77;
-        ASSERT_TRUE(Redo(game.history, game.board, game.notes));
-        EXPECT_TRUE(SameCells(game.Now(), after));
+        ASSERT_EQ(Travel(game, ActionKind::Redo), Outcome::Changed);
+        EXPECT_TRUE(SameCells(Now(game), after));
         EXPECT_EQ(game.board.selectedCell, test.selectsAgain ? test.selectsAgain : 77);
         EXPECT_FALSE(CanRedo(game.history));
     }
 }
 
 TEST(History, AnActionThatChangesNothingIsNoStep) {
-    Game game;
-    game.Enter(2, Wrong(2));
-    CheckBoard(game.board);
+    Game game = Running();
+    Enter(game, 2, Wrong(2));
+    Play(game, {ActionKind::Check});
     ASSERT_EQ(game.board.errorMark[2], 1);
-    EXPECT_FALSE(game.Enter(2, Wrong(2)));  // the same digit again: only its mark goes
+    EXPECT_FALSE(Enter(game, 2, Wrong(2)));  // the same digit again: only its mark goes
     EXPECT_EQ(game.board.errorMark[2], 0);
-    EXPECT_FALSE(game.Enter(4, 7));         // a Given cell refuses
-    EXPECT_FALSE(game.Enter(1, 0));         // clearing an empty cell
-    EXPECT_FALSE(game.Note(4, 3));          // no notes in a Given cell
-    EXPECT_FALSE(game.Act(0, [&] { game.notes = Notes{}; }));  // no notes to clear
-    game.Act(0, [&] { ShowSolution(game.board); });
-    game.board.selectedCell = 4;
-    EXPECT_FALSE(game.Act(4, [&] { GiveHint(game.board, nullptr); }));  // a finished board
-    EXPECT_FALSE(game.Act(0, [&] { ShowSolution(game.board); }));
+    EXPECT_FALSE(Enter(game, 4, 7));         // a Given cell refuses
+    EXPECT_FALSE(Enter(game, 1, 0));         // clearing an empty cell
+    EXPECT_FALSE(Note(game, 4, 3));          // no notes in a Given cell
+    EXPECT_FALSE(Step(game, 1, {ActionKind::ClearAllNotes}));  // no notes to clear
+    EXPECT_FALSE(Step(game, 1, {ActionKind::ClearCellNotes}));
+    EXPECT_FALSE(Step(game, 1, {ActionKind::Check}));  // marks are no step
+    Step(game, 1, {ActionKind::ShowSolution});
+    EXPECT_FALSE(Step(game, 4, {ActionKind::Hint}));  // a finished board
+    EXPECT_FALSE(Step(game, 4, {ActionKind::ShowSolution}));
+    EXPECT_FALSE(Step(game, 4, {ActionKind::FillInAllNotes}));  // no cell takes notes
     EXPECT_EQ(game.history.steps.size(), 2u);
 }
 
 TEST(History, ANewStepAfterUndosDropsWhatCouldHaveBeenRedone) {
-    Game game;
-    game.Enter(1, 5);
-    game.Enter(2, 6);
-    game.Enter(3, 7);
-    Undo(game.history, game.board, game.notes);
-    Undo(game.history, game.board, game.notes);
+    Game game = Running();
+    Enter(game, 1, 5);
+    Enter(game, 2, 6);
+    Enter(game, 3, 7);
+    Travel(game, ActionKind::Undo);
+    Travel(game, ActionKind::Undo);
     ASSERT_TRUE(CanRedo(game.history));
-    game.Note(41, 2);
+    Note(game, 41, 2);
     EXPECT_FALSE(CanRedo(game.history));
-    EXPECT_FALSE(Redo(game.history, game.board, game.notes));
+    EXPECT_EQ(Travel(game, ActionKind::Redo), Outcome::Nothing);
     EXPECT_EQ(game.history.steps.size(), 2u);
-    EXPECT_TRUE(Undo(game.history, game.board, game.notes));
-    EXPECT_TRUE(Undo(game.history, game.board, game.notes));
-    EXPECT_FALSE(Undo(game.history, game.board, game.notes));
+    EXPECT_EQ(Travel(game, ActionKind::Undo), Outcome::Changed);
+    EXPECT_EQ(Travel(game, ActionKind::Undo), Outcome::Changed);
+    EXPECT_EQ(Travel(game, ActionKind::Undo), Outcome::Nothing);
     EXPECT_EQ(game.board.digit[1], 0);
     EXPECT_EQ(game.board.digit[2], 0);
 }
@@ -197,30 +194,51 @@ TEST(History, ANewStepAfterUndosDropsWhatCouldHaveBeenRedone) {
 TEST(History, FlagsNeverGoBackAndAnUndoOrRedoThatFinishesTheBoardIsAnnouncedOnce) {
     // A board finished by a hint is not announced; taking the hint back and bringing it
     // again finishes it by a redo, which is.
-    Game game;
-    game.board = BoardWith(PuzzleWithout({81}));
+    Game game = Running({81});
     game.board.selectedCell = 81;
-    game.Act(81, [&] { GiveHint(game.board, nullptr); });
+    ASSERT_EQ(Play(game, {ActionKind::Hint}).outcome, Outcome::Changed);
     ASSERT_TRUE(IsSolved(game.board));
-    Undo(game.history, game.board, game.notes);
-    EXPECT_FALSE(AnnounceIfSolved(game.board));
-    Redo(game.history, game.board, game.notes);
-    EXPECT_TRUE(AnnounceIfSolved(game.board));
+    EXPECT_EQ(Travel(game, ActionKind::Undo), Outcome::Changed);
+    EXPECT_EQ(Travel(game, ActionKind::Redo), Outcome::Completed);
     EXPECT_EQ(game.board.solvedAnnounced, 1);
-    Undo(game.history, game.board, game.notes);
-    Redo(game.history, game.board, game.notes);
-    EXPECT_FALSE(AnnounceIfSolved(game.board));  // once a puzzle
+    Travel(game, ActionKind::Undo);
+    EXPECT_EQ(Travel(game, ActionKind::Redo), Outcome::Changed);  // once a puzzle
 
     // Show solution stays shown through undo, and no redo or undo congratulates after it.
-    Game shown;
-    shown.board = BoardWith(PuzzleWithout({81}));
-    shown.Act(0, [&] { ShowSolution(shown.board); });
-    Undo(shown.history, shown.board, shown.notes);
+    Game shown = Running({81});
+    Play(shown, {ActionKind::ShowSolution});
+    Travel(shown, ActionKind::Undo);
     EXPECT_EQ(shown.board.digit[81], 0);
     EXPECT_EQ(shown.board.solutionShown, 1);
-    Redo(shown.history, shown.board, shown.notes);
-    EXPECT_FALSE(AnnounceIfSolved(shown.board));
+    EXPECT_EQ(Travel(shown, ActionKind::Redo), Outcome::Changed);
     EXPECT_EQ(shown.board.solvedAnnounced, 0);
+}
+
+TEST(Game, StartingAGameClearsNotesAndHistoryAndKeepsTheSelection) {
+    Game game = Running();
+    Note(game, 1, 4);
+    Enter(game, 2, 5);
+    game.board.selectedCell = 30;
+    const std::vector<uint8_t> puzzle = PuzzleWithout({5}), solution = SolutionGrid();
+    StartGame(game, puzzle.data(), solution.data(), 3);
+    EXPECT_EQ(game.notes.cell[1], 0);
+    EXPECT_FALSE(CanUndo(game.history));
+    EXPECT_FALSE(CanRedo(game.history));
+    EXPECT_EQ(game.board.selectedCell, 30);
+    EXPECT_EQ(game.board.currentLevel, 3);
+    EXPECT_EQ(game.board.digit[2], solution[1]);
+}
+
+TEST(Game, NothingIsPlayedBeforeAGameRuns) {
+    for (ActionKind kind : {ActionKind::EnterDigit, ActionKind::ToggleNote, ActionKind::ClearCellNotes,
+                            ActionKind::FillInAllNotes, ActionKind::ClearAllNotes, ActionKind::Hint,
+                            ActionKind::ShowSolution, ActionKind::Check, ActionKind::Undo, ActionKind::Redo}) {
+        Game game{};
+        game.board.selectedCell = 1;
+        EXPECT_EQ(Play(game, {kind, 1}).outcome, Outcome::Nothing) << static_cast<int>(kind);
+        EXPECT_EQ(game.board.solutionShown, 0);
+        EXPECT_TRUE(game.history.steps.empty());
+    }
 }
 
 }  // namespace

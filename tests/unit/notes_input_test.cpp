@@ -65,48 +65,48 @@ TEST_F(NotesInput, CtrlWithADigitWritesNotesAndOtherModifiersDoNot) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(::testing::Message() << "key " << test.key << " modifiers " << test.modifiers);
-        notes.cell[1] = start;
-        history = History{};
+        game.notes.cell[1] = start;
+        game.history = History{};
         Key(test.key, test.modifiers);
-        EXPECT_EQ(notes.cell[1], test.notes);
-        EXPECT_EQ(history.steps.size(), test.notes == start ? 0u : 1u);
+        EXPECT_EQ(game.notes.cell[1], test.notes);
+        EXPECT_EQ(game.history.steps.size(), test.notes == start ? 0u : 1u);
     }
     // Where a cell takes no notes nothing happens: a Given cell, a filled one, no game.
-    board.selectedCell = 3;
+    game.board.selectedCell = 3;
     Key(tk::key::Digit0 + 5, Ctrl);
-    board.selectedCell = 2;
+    game.board.selectedCell = 2;
     Type('0' + Right(2));
     Key(tk::key::Digit0 + 5, Ctrl);
-    EXPECT_EQ(notes.cell[2] | notes.cell[3], 0);
+    EXPECT_EQ(game.notes.cell[2] | game.notes.cell[3], 0);
 }
 
 TEST_F(NotesInput, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes) {
     LoadEasyPuzzle({1, 2, 41});
-    board.selectedCell = 2;
+    game.board.selectedCell = 2;
     Key(tk::key::Digit0 + Right(1), Ctrl);
-    board.selectedCell = 1;
+    game.board.selectedCell = 1;
     Key(tk::key::Digit0 + Right(1), Ctrl);
     Type('0' + Right(1));  // clears note Right(1) in cell 2 too, in the same step
-    ASSERT_EQ(notes.cell[2], 0);
-    ASSERT_EQ(history.steps.size(), 3u);
+    ASSERT_EQ(game.notes.cell[2], 0);
+    ASSERT_EQ(game.history.steps.size(), 3u);
 
-    board.selectedCell = 41;
+    game.board.selectedCell = 41;
     const int drawings = headless::DrawingCount();
     Key(tk::key::Z, Ctrl);
-    EXPECT_EQ(board.digit[1], 0);
-    EXPECT_EQ(notes.cell[1], NoteBit(Right(1)));
-    EXPECT_EQ(notes.cell[2], NoteBit(Right(1)));
-    EXPECT_EQ(board.selectedCell, 1);
+    EXPECT_EQ(game.board.digit[1], 0);
+    EXPECT_EQ(game.notes.cell[1], NoteBit(Right(1)));
+    EXPECT_EQ(game.notes.cell[2], NoteBit(Right(1)));
+    EXPECT_EQ(game.board.selectedCell, 1);
     EXPECT_EQ(headless::DrawingCount(), drawings + 1);
     Key(tk::key::Z, Ctrl | mod::Alt);  // nothing with Alt
     Key(tk::key::Z);
-    EXPECT_EQ(history.done, 2u);
+    EXPECT_EQ(game.history.done, 2u);
     Key(tk::key::Y, Ctrl);
-    EXPECT_EQ(board.digit[1], Right(1));
-    EXPECT_EQ(notes.cell[2], 0);
+    EXPECT_EQ(game.board.digit[1], Right(1));
+    EXPECT_EQ(game.notes.cell[2], 0);
     Key(tk::key::Z, Ctrl);
     Key(tk::key::Z, Ctrl | mod::Shift);
-    EXPECT_EQ(board.digit[1], Right(1));
+    EXPECT_EQ(game.board.digit[1], Right(1));
     // With nothing to redo, nothing is drawn.
     const int after = headless::DrawingCount();
     Key(tk::key::Y, Ctrl);
@@ -115,7 +115,7 @@ TEST_F(NotesInput, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes) {
 
 TEST_F(NotesInput, UndoAndRedoCongratulateWhenTheyFinishTheBoardButNeverAfterShowSolution) {
     LoadEasyPuzzle({81});
-    board.selectedCell = 81;
+    game.board.selectedCell = 81;
     headless::QueueClick(HintButton);  // a hint finishes the board without a word
     RouteEvent(tk::WaitEvent());
     Key(tk::key::Z, Ctrl);
@@ -129,13 +129,13 @@ TEST_F(NotesInput, UndoAndRedoCongratulateWhenTheyFinishTheBoardButNeverAfterSho
     EXPECT_EQ(headless::Messages().size(), 1u);  // once a puzzle
 
     LoadEasyPuzzle({81});
-    EXPECT_FALSE(CanUndo(history));  // a new puzzle starts a new history
+    EXPECT_FALSE(CanUndo(game.history));  // a new puzzle starts a new history
     headless::QueueClick(ShowSolutionButton);
     RouteEvent(tk::WaitEvent());
     Key(tk::key::Z, Ctrl);
-    EXPECT_EQ(board.digit[81], 0);
+    EXPECT_EQ(game.board.digit[81], 0);
     Key(tk::key::Y, Ctrl);
-    EXPECT_EQ(board.digit[81], Right(81));
+    EXPECT_EQ(game.board.digit[81], Right(81));
     EXPECT_EQ(headless::Messages().size(), 1u);
 }
 
@@ -143,7 +143,7 @@ TEST_F(NotesInput, ARightClickSelectsItsCellAndOpensTheMenuAtThePointer) {
     LoadEasyPuzzle({1, 2});
     const int drawings = headless::DrawingCount();
     RightClick(Centre(1), Centre(0));
-    EXPECT_EQ(board.selectedCell, 2);
+    EXPECT_EQ(game.board.selectedCell, 2);
     ASSERT_EQ(headless::Menus().size(), 1u);
     EXPECT_EQ(headless::Menus()[0].x, Centre(1));
     EXPECT_EQ(headless::Menus()[0].y, Centre(0));
@@ -153,12 +153,12 @@ TEST_F(NotesInput, ARightClickSelectsItsCellAndOpensTheMenuAtThePointer) {
 
     RightClick(1, 1);  // outside the cells
     EXPECT_EQ(headless::Menus().size(), 1u);
-    EXPECT_EQ(board.selectedCell, 2);
+    EXPECT_EQ(game.board.selectedCell, 2);
 }
 
 TEST_F(NotesInput, ShiftF10AndTheMenuKeyOpenTheMenuAtTheSelectedCell) {
     LoadEasyPuzzle({1});
-    board.selectedCell = CellAt(2, 4);
+    game.board.selectedCell = CellAt(2, 4);
     Key(tk::key::F10, mod::Shift);
     Key(tk::key::Apps);
     Key(tk::key::F10);              // F10 alone keeps its own meaning
@@ -176,7 +176,7 @@ TEST_F(NotesInput, TheMenuGreysWhatWouldDoNothingAndChecksTheCellsDigitAndNotes)
         EXPECT_TRUE(item.text.empty() || !item.enabled) << item.text;
 
     LoadEasyPuzzle({1, 2, 41});
-    board.selectedCell = 3;  // Given
+    game.board.selectedCell = 3;  // Given
     auto items = CellMenuItems();
     EXPECT_FALSE(Find(items, "&3")->enabled);
     EXPECT_TRUE(Find(items, "&3")->checked);
@@ -190,8 +190,8 @@ TEST_F(NotesInput, TheMenuGreysWhatWouldDoNothingAndChecksTheCellsDigitAndNotes)
     EXPECT_EQ(Find(items, "Undo")->shortcut, "Ctrl+Z");
     EXPECT_EQ(Find(items, "Redo")->shortcut, "Ctrl+Y");
 
-    board.selectedCell = 1;  // empty, with notes 2 and 7
-    notes.cell[1] = NoteBit(2) | NoteBit(7);
+    game.board.selectedCell = 1;  // empty, with notes 2 and 7
+    game.notes.cell[1] = NoteBit(2) | NoteBit(7);
     items = CellMenuItems();
     EXPECT_TRUE(Find(items, "&5")->enabled);
     EXPECT_FALSE(Find(items, "Clear")->enabled);  // nothing to clear
@@ -216,37 +216,37 @@ TEST_F(NotesInput, TheMenuGreysWhatWouldDoNothingAndChecksTheCellsDigitAndNotes)
 
 TEST_F(NotesInput, MenuChoicesActAsTheirKeysDo) {
     LoadEasyPuzzle({1, 2, 41});
-    board.selectedCell = 41;
+    game.board.selectedCell = 41;
     headless::SetMenuChoices({IdOf("&1")});  // the digit: the keypad comes before the notes
     Key(tk::key::Apps);
-    EXPECT_EQ(board.digit[41], 1);
+    EXPECT_EQ(game.board.digit[41], 1);
 
     const int noteFive = Find(NotesPart(CellMenuItems()), "&5")->id;
-    board.selectedCell = 2;
+    game.board.selectedCell = 2;
     headless::SetMenuChoices({noteFive, IdOf("Fill in all notes"), IdOf("Undo"), IdOf("Redo"),
                               IdOf("Clear all notes")});
     Key(tk::key::Apps);
-    EXPECT_EQ(notes.cell[2], NoteBit(5));
+    EXPECT_EQ(game.notes.cell[2], NoteBit(5));
     Key(tk::key::Apps);
-    EXPECT_EQ(notes.cell[2], NoteBit(Right(2)));
+    EXPECT_EQ(game.notes.cell[2], NoteBit(Right(2)));
     Key(tk::key::Apps);
-    EXPECT_EQ(notes.cell[2], NoteBit(5));
+    EXPECT_EQ(game.notes.cell[2], NoteBit(5));
     Key(tk::key::Apps);
-    EXPECT_EQ(notes.cell[2], NoteBit(Right(2)));
+    EXPECT_EQ(game.notes.cell[2], NoteBit(Right(2)));
     Key(tk::key::Apps);
-    EXPECT_EQ(notes.cell[2], 0);
+    EXPECT_EQ(game.notes.cell[2], 0);
 
-    board.selectedCell = 41;
+    game.board.selectedCell = 41;
     headless::SetMenuChoices({IdOf("Clear"), noteFive});
     Key(tk::key::Apps);
-    EXPECT_EQ(board.digit[41], 0);
+    EXPECT_EQ(game.board.digit[41], 0);
     Key(tk::key::Apps);
-    EXPECT_EQ(notes.cell[41], NoteBit(5));
-    EXPECT_EQ(history.steps.size(), 6u);
+    EXPECT_EQ(game.notes.cell[41], NoteBit(5));
+    EXPECT_EQ(game.history.steps.size(), 6u);
     // A greyed item cannot be chosen.
     headless::SetMenuChoices({IdOf("Redo")});
     Key(tk::key::Apps);
-    EXPECT_EQ(history.done, 6u);
+    EXPECT_EQ(game.history.done, 6u);
 }
 
 class NoteDrawing : public NotesInput {
@@ -269,9 +269,9 @@ TEST_F(NoteDrawing, NotesStandAtTheirNinePlacesInGreyAtEveryScale) {
         Start(test.dpi);
         headless::SetTextSize(4, 10);
         LoadEasyPuzzle({1, 2});
-        notes.cell[1] = 0x3FE;          // every note
-        notes.cell[2] = NoteBit(5);
-        board.digit[2] = 6;             // a filled cell shows no notes
+        game.notes.cell[1] = 0x3FE;          // every note
+        game.notes.cell[2] = NoteBit(5);
+        game.board.digit[2] = 6;             // a filled cell shows no notes
         DrawBoard();
         const std::vector<DrawCall> drawn = NoteTexts();
         ASSERT_EQ(drawn.size(), 9u);

@@ -70,10 +70,8 @@ void ProgramTest::Start(int dpi) {
     headless::Reset();
     headless::SetDpi(dpi);
     headless::SetExecutablePath(folder.Path("morvane.exe"));
-    board = Board{};
-    board.selectedCell = 1;
-    notes = Notes{};
-    history = History{};
+    game = Game{};
+    game.board.selectedCell = 1;
     drawScale = 1.0;
     NoteFont = nullptr;
     BoardFont = tk::OpenFont("Arial Black", 16, false);
