@@ -35,15 +35,22 @@ Snapshot TakeSnapshot(const Board& board, const Notes& notes) {
 }
 
 bool RecordStep(History& history, const Board& board, const Notes& notes, const Snapshot& before, int64_t cell) {
-    Step step{{}, cell};
+    // Counted first, so that the step's changes are allocated once.
+    size_t count = 0;
     bool changed = false;
     for (int64_t c = 1; c <= CellCount; ++c) {
         const CellState now = StateOf(board, notes, c);
         if (SameState(now, before.cell[c])) continue;
+        ++count;
         changed = changed || !SameContent(now, before.cell[c]);
-        step.changes.push_back({c, before.cell[c], now});
     }
     if (!changed) return false;
+    Step step{{}, cell};
+    step.changes.reserve(count);
+    for (int64_t c = 1; c <= CellCount; ++c) {
+        const CellState now = StateOf(board, notes, c);
+        if (!SameState(now, before.cell[c])) step.changes.push_back({c, before.cell[c], now});
+    }
     history.steps.resize(history.done);
     history.steps.push_back(std::move(step));
     history.done = history.steps.size();

@@ -67,7 +67,7 @@ Event WaitEvent() {
         return close;
     }
     Event event = s.events.front();
-    s.events.pop_front();
+    s.events.erase(s.events.begin());
     // A click on an automatic radio button checks it as it is delivered, as on screen.
     if (event.kind == EventKind::Control && event.control && event.type == ControlEventType::Click &&
         event.control->kind == headless::ControlKind::RadioButton)

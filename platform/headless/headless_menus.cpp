@@ -28,7 +28,7 @@ int PopupMenu(Control* control, int x, int y, const std::vector<MenuItem>& items
     s.journal.push_back("menu");
     if (s.menuChoices.empty()) return 0;
     const int id = s.menuChoices.front();
-    s.menuChoices.pop_front();
+    s.menuChoices.erase(s.menuChoices.begin());
     return id != 0 && Choosable(items, id) ? id : 0;
 }
 

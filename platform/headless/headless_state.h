@@ -1,7 +1,6 @@
 // The headless toolkit's model of the screen, shared by its source files.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -67,11 +66,12 @@ struct State {
     std::vector<std::unique_ptr<tk::Font>> fonts;
     std::vector<std::unique_ptr<tk::Image>> images;
     bool pngDecoderRegistered = false;
-    std::deque<tk::Event> events;
+    // Queues of a few entries: vectors, which a Reset makes without allocating, unlike deques.
+    std::vector<tk::Event> events;
     std::vector<Message> messages;
     std::vector<std::string> journal;
     std::vector<int64_t> randomAnswers, randomRequests;
-    std::deque<int> menuChoices;
+    std::vector<int> menuChoices;
     std::vector<ShownMenu> menus;
     std::vector<std::string> announcements;
     const tk::Control* focus = nullptr;
