@@ -5,5 +5,5 @@
 #include "platform/toolkit.h"
 
 // Handles one event of the board canvas; every type but MouseDown, RightMouseDown,
-// Character and KeyDown is ignored.
+// ContextMenu, Character, KeyDown and SelectElement is ignored.
 void OnBoardEvent(const tk::Event& event);

@@ -54,6 +54,7 @@ void ForgetAllEvents() {
 }
 
 Event WaitEvent() {
+    PayOwedAnnouncement();
     while (queue.empty()) {
         MSG message;
         BOOL result = GetMessageW(&message, nullptr, 0, 0);
