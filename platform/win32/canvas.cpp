@@ -44,6 +44,9 @@ void RequestContextMenuFromKeyboard(HWND handle) {
 
 bool FirstPress(LPARAM lParam) { return (lParam & (1 << 30)) == 0; }  // not an auto-repeat
 
+// The menu key, and Shift+F10, which comes as a system key on Windows and as a plain one under Wine.
+bool AsksForContextMenu(WPARAM key, int held) { return key == VK_APPS || (key == VK_F10 && held == modifier::Shift); }
+
 void RaiseContextMenu(HWND handle, Control* canvas, LPARAM lParam) {
     Event event = ControlEvent(canvas, ControlEventType::ContextMenu);
     if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) {
@@ -116,10 +119,12 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     case WM_CHAR:
         if (wParam >= 32) RaiseEvent(canvas, ControlEventType::Character, static_cast<int>(wParam));
         return 0;
-    case WM_KEYDOWN:
-        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam), 0, 0, HeldModifiers());
-        if (wParam == VK_APPS && FirstPress(lParam)) RequestContextMenuFromKeyboard(handle);
+    case WM_KEYDOWN: {
+        const int held = HeldModifiers();
+        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam), 0, 0, held);
+        if (AsksForContextMenu(wParam, held) && FirstPress(lParam)) RequestContextMenuFromKeyboard(handle);
         return 0;
+    }
     case WM_KEYUP:
         // The menu key asked for its menu when it went down; the default handling of its release
         // would ask a second time.
@@ -131,7 +136,7 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         // default handling would, without the menu mode that it would enter at the release.
         const int held = HeldModifiers();
         RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam), 0, 0, held);
-        if (wParam == VK_F10 && held == modifier::Shift) {
+        if (AsksForContextMenu(wParam, held)) {
             if (FirstPress(lParam)) RequestContextMenuFromKeyboard(handle);
             return 0;
         }
