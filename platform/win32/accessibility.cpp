@@ -241,7 +241,11 @@ private:
     AccessibleElement Describe(int element) const {
         return control_->grid->describe ? control_->grid->describe(element) : AccessibleElement{};
     }
-    int Selected() const { return control_->grid->selectedElement ? control_->grid->selectedElement() : 0; }
+    // While a screen reader's selection waits for the program, the element it chose.
+    int Selected() const {
+        if (const int owed = OwedElement(control_); owed >= 0) return owed;
+        return control_->grid->selectedElement ? control_->grid->selectedElement() : 0;
+    }
     bool HasFocus() const { return GetFocus() == control_->handle; }
     // False while the canvas or its window is disabled, as a modal window makes its owner.
     bool Usable() const {
@@ -296,7 +300,7 @@ private:
         event.code = element;
         QueueEvent(event);
         if (GetFocus() == control_->handle) return;
-        OweFocusAnnouncement(control_);
+        OweFocusAnnouncement(control_, element);
         SetFocus(control_->handle);
     }
 
@@ -338,6 +342,7 @@ namespace {
 // A canvas that took the focus from a screen reader's selection, whose new element is
 // announced once the program has handled the selection.
 Control* owedAnnouncement = nullptr;
+int owedElement = -1;
 
 void Notify(Control* control, DWORD event, int element) {
     if (control && control->grid) NotifyWinEvent(event, control->handle, OBJID_CLIENT, element + 1);
@@ -352,7 +357,12 @@ void Announce(Control* canvas) {
 
 }  // namespace
 
-void OweFocusAnnouncement(Control* canvas) { owedAnnouncement = canvas; }
+void OweFocusAnnouncement(Control* canvas, int element) {
+    owedAnnouncement = canvas;
+    owedElement = element;
+}
+
+int OwedElement(const Control* canvas) { return canvas == owedAnnouncement ? owedElement : -1; }
 
 void PayOwedAnnouncement() {
     Control* canvas = owedAnnouncement;

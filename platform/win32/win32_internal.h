@@ -185,9 +185,12 @@ LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lPara
 // The described canvas took the keyboard focus: its selected element is announced, unless
 // a screen reader's selection is owed its announcement.
 void AnnounceFocusedElement(Control* canvas);
-// A screen reader's selection gave the canvas the focus: the element that the program selects
-// in answer is announced at the next WaitEvent, unless the program announced it already.
-void OweFocusAnnouncement(Control* canvas);
+// A screen reader's selection of the element gave the canvas the focus: until the program has
+// answered, the element reads as focused and selected, and the program's selection is announced
+// at the next WaitEvent, unless the program announced it already.
+void OweFocusAnnouncement(Control* canvas, int element);
+// The element owed its announcement on this canvas; -1 when none is.
+int OwedElement(const Control* canvas);
 void PayOwedAnnouncement();
 // Cuts the control's COM object loose: clients still holding it get CO_E_OBJNOTCONNECTED.
 void ReleaseAccessibility(Control* control);

@@ -246,14 +246,22 @@ int Ask(HWND window) {
         const char* name;
         long direction;
     } siblings[] = {{"next", NAVDIR_NEXT}, {"previous", NAVDIR_PREVIOUS}, {"down", NAVDIR_DOWN}, {"right", NAVDIR_RIGHT}};
-    AppendKey(out, "siblings");
-    out += "{";
-    for (const auto& sibling : siblings) {
-        VariantInit(&end);
-        AppendNavigationResult(out, sibling.name, object->accNavigate(sibling.direction, Child(CHILDID_SELF), &end), end);
+    // The same navigation asked of the system's own object for the window, for comparison.
+    IAccessible* standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_WINDOW, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+        standard = nullptr;
+    for (IAccessible* asked : {object, standard}) {
+        AppendKey(out, asked == object ? "siblings" : "standardSiblings");
+        out += "{";
+        for (const auto& sibling : siblings) {
+            VariantInit(&end);
+            const HRESULT result = asked ? asked->accNavigate(sibling.direction, Child(CHILDID_SELF), &end) : E_FAIL;
+            AppendNavigationResult(out, sibling.name, result, end);
+        }
+        out.resize(out.size() - 2);
+        out += "}, ";
     }
-    out.resize(out.size() - 2);
-    out += "}, ";
+    if (standard) standard->Release();
     IDispatch* dispatch = nullptr;
     const HRESULT queried = object->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&dispatch));
     AppendNumber(out, "queryDispatch", queried);
