@@ -1,7 +1,7 @@
 """The cell menu as Windows users open it: after the right button's release, so that a pointer that
 drifts while the button is down chooses nothing; from Shift+F10, the menu key and an assistive
 tool's request at the selected cell; never outside the cells. Alt with a digit or a letter does
-nothing on the board."""
+nothing on the board, and Alt alone still enters the window's menu mode."""
 import time
 
 import board
@@ -70,6 +70,12 @@ def keyboard_and_tool_scenario(session, exe_name, dpi):
     harness.press_keys(session, "alt+5", "alt+a")
     assert_no_menu(session, program, "for Alt with a digit or a letter")
     expect(session, game)
+    # Alt alone still enters the window's menu mode: Down then opens its system menu.
+    harness.press_keys(session, "alt")
+    harness.press_keys(session, "Down")
+    menus.wait_for_menus(session, program, 1)
+    harness.press_keys(session, "Escape", "Escape")
+    menus.wait_for_no_menu(session, program)
     play_scenarios.type_digit(session, game, 7)
 
 
