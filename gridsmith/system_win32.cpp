@@ -175,8 +175,11 @@ std::string ParentFolder(const std::string& path) {
     while (end > 0 && !IsSeparator(path[end - 1])) --end;  // the last name
     while (end > 0 && IsSeparator(path[end - 1])) --end;
     const std::string parent = path.substr(0, end);
-    // "C:" is a drive, and what stands before "\\server\share" is no folder.
-    return parent.empty() || parent.back() == ':' ? "" : parent;
+    // Nothing stands above a drive ("C:") or a share: a parent "\\server" means that path was the
+    // share "\\server\share", the root of its tree.
+    const bool server = parent.size() > 2 && IsSeparator(parent[0]) && IsSeparator(parent[1]) &&
+                        parent.find_first_of("\\/", 2) == std::string::npos;
+    return parent.empty() || parent.back() == ':' || server ? "" : parent;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -68,9 +68,9 @@ int WindowDpi(const Window* window);
 // the keyboard focus. It raises MouseDown (every press of the left button, the second of
 // a double click included; the press also focuses it), RightMouseDown (every press of the
 // right button; it focuses the canvas too), Character (typed characters with a code of 32
-// or more) and KeyDown (every press and auto-repeat, whatever modifiers, which it carries).
-// The system's own context-menu request that follows a right click, Shift+F10 or the
-// menu key is left to the program, which sees those as RightMouseDown and KeyDown.
+// or more), KeyDown (every press and auto-repeat, whatever modifiers, which it carries) and
+// ContextMenu (the system's request for a context menu: after the right button's release,
+// and after the KeyDown of Shift+F10 or the menu key, or when an assistive tool asks).
 Control* AddCanvas(Window* window, Rect rect);
 // Automatic radio buttons: a click checks the clicked one and unchecks the rest of its
 // group. startsGroup opens a new group.
@@ -94,10 +94,28 @@ void FocusControl(Control* control);
 // and sized again from their logical rectangles, with their fonts at the new DPI; each
 // canvas has a surface of its new size that shows its old picture stretched until the
 // program draws it again.
-enum class EventKind { Control, Menu, Close, Rescaled };
+enum class EventKind {
+    Control,
+    Menu,
+    Close,
+    Rescaled,
+    ColorsChanged,  // the system colours or the high-contrast setting changed; event.window is the
+                    // window; the program repaints
+};
 // SelectElement: a screen reader selected an element of a canvas described as a grid (its
-// number in code); the canvas has the keyboard focus then, as after a click.
-enum class ControlEventType { Click, MouseDown, RightMouseDown, Character, KeyDown, SelectElement };
+// number in code); the canvas has the keyboard focus then, as after a click, and the element
+// is announced as focused once the program has handled the event.
+enum class ControlEventType {
+    Click,
+    MouseDown,
+    RightMouseDown,
+    Character,
+    KeyDown,
+    SelectElement,
+    ContextMenu,  // a canvas: the system's request for a context menu. It follows the release of the right
+                  // button (x, y: the pointer in device pixels from the control's top-left), or Shift+F10 /
+                  // the menu key / an assistive tool's request (fromKeyboard true, x and y 0)
+};
 
 // Windows virtual-key codes, which KeyDown events carry on every backend.
 namespace key {
@@ -133,6 +151,7 @@ struct Event {
     int code = 0;       // Character: UTF-16 code; KeyDown: virtual-key code; Menu: number;
                         // SelectElement: the element
     int modifiers = 0;  // KeyDown: the modifier bits held
+    bool fromKeyboard = false;  // ContextMenu: requested from the keyboard or by a tool, not at the pointer
 };
 
 // Blocks until the next event of any window of the program.
@@ -174,6 +193,7 @@ struct AccessibleElement {
 struct AccessibleGrid {
     std::string name;           // of the grid as a whole
     std::string defaultAction;  // the name of every element's default action, which selects it
+    std::string help;           // of the grid and its elements: how to use them
     int rows = 0, columns = 0;
     Rect firstCell;             // the top-left cell, logical units on the canvas; the rest follow without gaps
     AccessibleElement (*describe)(int element) = nullptr;
@@ -208,6 +228,17 @@ double TextHeight(Drawing* drawing, const std::string& text);  // the font's lin
 void DrawTextAt(Drawing* drawing, double left, double top, const std::string& text, Color color);
 // Shows the new picture at once; the canvas keeps it.
 void EndDrawing(Drawing* drawing);
+
+// ---- System colours ----------------------------------------------------------------
+// While high contrast is on, the backgrounds of windows and labels are the user's window
+// colour, whatever colour the program gave them; what a canvas shows is the program's to
+// choose. A change of either raises ColorsChanged for every window.
+
+// The user's high-contrast setting is on.
+bool HighContrastOn();
+enum class SystemColorRole { Window, WindowText, Highlight, HighlightText, GrayText, HotLight };
+// The user's colour for that role.
+Color SystemColor(SystemColorRole role);
 
 // ---- Fonts and images --------------------------------------------------------------
 

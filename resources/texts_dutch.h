@@ -31,4 +31,5 @@ constexpr const char* CellRevealed = "onthuld";
 constexpr const char* CellMarkedWrong = "fout gemarkeerd";
 constexpr const char* CellNotes = "notities";
 constexpr const char* SelectAction = "Selecteren";
+constexpr const char* BoardHelp = "Typ 1 tot 9 om een vak in te vullen, Ctrl+1 tot Ctrl+9 voor notities, Shift+F10 voor het vakmenu";
 }  // namespace texts

@@ -31,4 +31,5 @@ constexpr const char* CellRevealed = "revealed";
 constexpr const char* CellMarkedWrong = "marked wrong";
 constexpr const char* CellNotes = "notes";
 constexpr const char* SelectAction = "Select";
+constexpr const char* BoardHelp = "Type 1 to 9 to fill in a cell, Ctrl+1 to Ctrl+9 for notes, Shift+F10 for the cell menu";
 }  // namespace texts

@@ -60,6 +60,7 @@ void DescribeBoard() {
     tk::AccessibleGrid grid;
     grid.name = texts::BoardName;
     grid.defaultAction = texts::SelectAction;
+    grid.help = texts::BoardHelp;
     grid.rows = grid.columns = 9;
     grid.firstCell = {BoardOrigin, BoardOrigin, CellUnits, CellUnits};
     grid.describe = DescribeCell;

@@ -1,7 +1,7 @@
 // Board input: a press selects the cell under the pointer, digits are typed or cleared,
 // and the arrow keys move the selection, wrapping within its row or column. Beside these,
-// Ctrl with a digit writes notes, Ctrl+Z and Ctrl+Y undo and redo, and a right click,
-// Shift+F10 or the menu key open the cell menu.
+// Ctrl with a digit writes notes, Ctrl+Z and Ctrl+Y undo and redo, and the system's request
+// for a context menu (after a right click, Shift+F10 or the menu key) opens the cell menu.
 #include "ui/board_input.h"
 
 #include <cmath>
@@ -33,12 +33,10 @@ void OnMouseDown(int x, int y) {
     if (const int64_t cell = CellUnder(x, y)) SelectCell(cell);
 }
 
-// A right click selects like a left one, then opens the menu at the pointer.
+// The press selects like a left one; the menu waits for the release, so that a pointer that
+// drifts while the button is down cannot choose an item.
 void OnRightMouseDown(int x, int y) {
-    const int64_t cell = CellUnder(x, y);
-    if (!cell) return;
-    SelectCell(cell);
-    ShowCellMenu(x, y);
+    if (const int64_t cell = CellUnder(x, y)) SelectCell(cell);
 }
 
 // From the keyboard the menu opens at the selected cell's lower left corner.
@@ -62,13 +60,23 @@ int DigitOfKey(int key) {
     return -1;
 }
 
-// Keys that the board gives no other meaning. With Alt nothing happens: AltGr, which types
-// characters on many keyboards, arrives as Ctrl with Alt.
-void OnOtherKey(int key, int modifiers) {
-    if (key == tk::key::Apps || (key == tk::key::F10 && modifiers == tk::modifier::Shift)) {
+// At the pointer the menu belongs to the cell under it; from the keyboard or a tool, to the
+// selected cell. Outside the cells nothing opens.
+void OnContextMenu(const tk::Event& event) {
+    if (event.fromKeyboard) {
         ShowCellMenuAtSelection();
         return;
     }
+    const int64_t cell = CellUnder(event.x, event.y);
+    if (!cell) return;
+    if (cell != game.board.selectedCell) SelectCell(cell);
+    ShowCellMenu(event.x, event.y);
+}
+
+// Keys that the board gives no other meaning (Shift+F10 and the menu key come back as the
+// system's request for the menu). With Alt nothing happens: AltGr, which types characters on
+// many keyboards, arrives as Ctrl with Alt.
+void OnOtherKey(int key, int modifiers) {
     if ((modifiers & tk::modifier::Alt) || !(modifiers & tk::modifier::Control)) return;
     const bool shift = (modifiers & tk::modifier::Shift) != 0;
     const int digit = DigitOfKey(key);
@@ -98,6 +106,7 @@ void OnBoardEvent(const tk::Event& event) {
     switch (event.type) {
         case tk::ControlEventType::MouseDown: OnMouseDown(event.x, event.y); break;
         case tk::ControlEventType::RightMouseDown: OnRightMouseDown(event.x, event.y); break;
+        case tk::ControlEventType::ContextMenu: OnContextMenu(event); break;
         case tk::ControlEventType::Character: OnCharacter(event.code); break;
         case tk::ControlEventType::KeyDown: OnKeyDown(event.code, event.modifiers); break;
         // A screen reader's selection moves it as a click does.

@@ -4,7 +4,7 @@
 
 #include "platform/toolkit.h"
 
-// Handles one event of the board canvas: MouseDown, RightMouseDown, Character, KeyDown and
-// a screen reader's SelectElement, which selects its cell as a click does; every other
-// type is ignored.
+// Handles one event of the board canvas: MouseDown, RightMouseDown, ContextMenu, Character,
+// KeyDown and a screen reader's SelectElement, which selects its cell as a click does; every
+// other type is ignored.
 void OnBoardEvent(const tk::Event& event);

@@ -8,13 +8,15 @@
 #include "ui/about_picture.h"
 #include "ui/about_window.h"
 #include "ui/board_input.h"
+#include "ui/board_palette.h"
 #include "ui/play_actions.h"
 #include "ui/screen.h"
 
 bool RouteEvent(const tk::Event& event) {
     if (event.kind == tk::EventKind::Close) return event.window != MainWindow;
     // On a screen with another DPI the board is drawn afresh at its new size.
-    if (event.kind == tk::EventKind::Rescaled) {
+    // So are other system colours, or high contrast switched on or off.
+    if (event.kind == tk::EventKind::Rescaled || event.kind == tk::EventKind::ColorsChanged) {
         if (event.window == MainWindow) DrawBoard();
         return true;
     }
@@ -32,11 +34,12 @@ bool RouteEvent(const tk::Event& event) {
         PlayAndShow({ActionKind::ShowSolution});
     } else if (control == AboutButton) {
         const int dpi = tk::WindowDpi(MainWindow);
+        const BoardPalette palette = CurrentBoardPalette();
         ShowAboutWindow(MainWindow, "Sudoku " SUDOKU_VERSION, AboutImage, AboutImage + AboutImageSize,
                         texts::Dutch ? 1 : 0);
         // The About window drops every event while it is open, the main window's move to a
-        // screen with another DPI too: then the board is drawn afresh at its new scale.
-        if (tk::WindowDpi(MainWindow) != dpi) DrawBoard();
+        // screen with another DPI and a change of colours too: then the board is drawn afresh.
+        if (tk::WindowDpi(MainWindow) != dpi || !SamePalette(CurrentBoardPalette(), palette)) DrawBoard();
         tk::FocusControl(BoardCanvas);
     } else {
         // A level option retries its level whenever that level is not the one loaded, so

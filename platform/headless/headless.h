@@ -49,16 +49,29 @@ void QueueEvent(const tk::Event& event);
 void QueueClick(tk::Control* control);
 void QueueMouseDown(tk::Control* canvas, int x, int y);
 void QueueRightMouseDown(tk::Control* canvas, int x, int y);
+// The right button's release at (x, y): the system's request for a context menu there.
+void QueueRightMouseUp(tk::Control* canvas, int x, int y);
 void QueueCharacter(tk::Control* canvas, int code);
-// modifiers: tk::modifier bits held with the key.
+// modifiers: tk::modifier bits held with the key. Shift+F10 and the menu key are followed by
+// the system's request for a context menu from the keyboard.
 void QueueKey(tk::Control* canvas, int virtualKey, int modifiers = 0);
-// A screen reader selects an element of a described canvas; the canvas takes the focus.
+// An assistive tool asks for the canvas's context menu, as the keyboard does.
+void QueueContextMenuRequest(tk::Control* canvas);
+// A screen reader selects an element of a described canvas; the canvas takes the focus
+// silently and announces its selected element at the next WaitEvent, once the program has
+// moved the selection, unless the program announced it already.
 void QueueSelectElement(tk::Control* canvas, int element);
+// How many events are queued.
+size_t QueuedEventCount();
 void QueueClose(tk::Window* window);
 void QueueMenu(tk::Window* window, int number);
 // The window moves to a screen with this DPI: its DPI changes at once and a Rescaled
 // event is queued.
 void ChangeDpi(tk::Window* window, int dpi);
+// The user's high-contrast setting and system colours (Windows' defaults until set). Each
+// change queues ColorsChanged for every open window, as the system tells every window.
+void SetHighContrast(bool on);
+void SetSystemColor(tk::SystemColorRole role, tk::Color color);
 // Called when ShowMessage runs, before it returns (a test can look at the screen then).
 void OnMessage(void (*callback)());
 // Called each time WaitEvent is entered, before it takes an event (a test can look at a

@@ -29,7 +29,10 @@ void DescribeCanvas(Control* canvas, const AccessibleGrid& grid) {
     if (canvas) canvas->grid = std::make_unique<AccessibleGrid>(grid);
 }
 
-void AnnounceSelection(Control* canvas) { headless::AnnounceFocusedElement(canvas); }
+void AnnounceSelection(Control* canvas) {
+    if (headless::state().owedFocus == canvas) headless::state().owedFocus = nullptr;
+    headless::AnnounceFocusedElement(canvas);
+}
 
 void AnnounceValueChange(Control* canvas, int element) {
     if (canvas && canvas->grid) headless::Announce("value", element);

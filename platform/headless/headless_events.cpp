@@ -27,12 +27,23 @@ void QueueMouseDown(tk::Control* canvas, int x, int y) {
 void QueueRightMouseDown(tk::Control* canvas, int x, int y) {
     QueueControlEvent(canvas, tk::ControlEventType::RightMouseDown, x, y, 0);
 }
+void QueueRightMouseUp(tk::Control* canvas, int x, int y) {
+    QueueControlEvent(canvas, tk::ControlEventType::ContextMenu, x, y, 0);
+}
 void QueueCharacter(tk::Control* canvas, int code) {
     QueueControlEvent(canvas, tk::ControlEventType::Character, 0, 0, code);
 }
+void QueueContextMenuRequest(tk::Control* canvas) {
+    QueueControlEvent(canvas, tk::ControlEventType::ContextMenu, 0, 0, 0);
+    state().events.back().fromKeyboard = true;
+}
 void QueueKey(tk::Control* canvas, int virtualKey, int modifiers) {
     QueueControlEvent(canvas, tk::ControlEventType::KeyDown, 0, 0, virtualKey, modifiers);
+    // As the system's default handling of these keys asks for the menu after the key.
+    const bool shiftF10 = virtualKey == tk::key::F10 && modifiers == tk::modifier::Shift;
+    if (virtualKey == tk::key::Apps || shiftF10) QueueContextMenuRequest(canvas);
 }
+size_t QueuedEventCount() { return state().events.size(); }
 
 void QueueSelectElement(tk::Control* canvas, int element) {
     QueueControlEvent(canvas, tk::ControlEventType::SelectElement, 0, 0, element);
@@ -54,12 +65,31 @@ void ChangeDpi(tk::Window* window, int dpi) {
     QueueWindowEvent(window, tk::EventKind::Rescaled, 0);
 }
 
+static void QueueColorsChanged() {
+    for (auto& window : state().windows) QueueWindowEvent(window.get(), tk::EventKind::ColorsChanged, 0);
+}
+
+void SetHighContrast(bool on) {
+    state().highContrast = on;
+    QueueColorsChanged();
+}
+
+void SetSystemColor(tk::SystemColorRole role, tk::Color color) {
+    state().systemColors[role] = color;
+    QueueColorsChanged();
+}
+
 }  // namespace headless
 
 namespace tk {
 
 Event WaitEvent() {
     headless::State& s = headless::state();
+    // The element a screen reader selected, now that the program has moved the selection.
+    if (const Control* owed = s.owedFocus) {
+        s.owedFocus = nullptr;
+        headless::AnnounceFocusedElement(owed);
+    }
     if (s.onWaitEvent) s.onWaitEvent();
     if (s.events.empty()) {
         Event close;
@@ -72,8 +102,30 @@ Event WaitEvent() {
     if (event.kind == EventKind::Control && event.control && event.type == ControlEventType::Click &&
         event.control->kind == headless::ControlKind::RadioButton)
         SetChecked(event.control, true);
-    if (event.kind == EventKind::Control && event.type == ControlEventType::SelectElement) FocusControl(event.control);
+    if (event.kind == EventKind::Control && event.type == ControlEventType::SelectElement &&
+        s.focus != event.control) {
+        // The canvas takes the focus without announcing the element selected before.
+        s.focus = event.control;
+        s.owedFocus = event.control;
+        s.journal.push_back("focus " + headless::Describe(event.control));
+    }
     return event;
+}
+
+bool HighContrastOn() { return headless::state().highContrast; }
+
+Color SystemColor(SystemColorRole role) {
+    const auto& set = headless::state().systemColors;
+    if (auto found = set.find(role); found != set.end()) return found->second;
+    switch (role) {  // Windows' defaults
+        case SystemColorRole::Window: return {255, 255, 255};
+        case SystemColorRole::WindowText: return {0, 0, 0};
+        case SystemColorRole::Highlight: return {0, 120, 215};
+        case SystemColorRole::HighlightText: return {255, 255, 255};
+        case SystemColorRole::GrayText: return {109, 109, 109};
+        case SystemColorRole::HotLight: return {0, 102, 204};
+    }
+    return {0, 0, 0};
 }
 
 void AddShortcut(Window* window, int virtualKey, int menuNumber) {

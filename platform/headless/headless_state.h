@@ -75,6 +75,9 @@ struct State {
     std::vector<ShownMenu> menus;
     std::vector<std::string> announcements;
     const tk::Control* focus = nullptr;
+    const tk::Control* owedFocus = nullptr;  // took the focus from a screen reader's selection
+    bool highContrast = false;
+    std::map<tk::SystemColorRole, tk::Color> systemColors;  // the roles set by the test
     int dpi = 96;
     int workLeft = 0, workTop = 0;  // of the one monitor
     double textWidth = 10, textHeight = 20;

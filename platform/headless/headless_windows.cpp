@@ -84,6 +84,7 @@ void Shutdown() {
     s.fonts.clear();
     s.images.clear();
     s.focus = nullptr;
+    s.owedFocus = nullptr;
 }
 
 Window* OpenWindow(const WindowSettings& settings) {
@@ -112,6 +113,7 @@ void CloseWindow(Window* window) {
     if (!window) return;
     s.journal.push_back("close " + window->title);
     if (s.focus && s.focus->window == window) s.focus = nullptr;
+    if (s.owedFocus && s.owedFocus->window == window) s.owedFocus = nullptr;
     s.controls.erase(std::remove_if(s.controls.begin(), s.controls.end(),
                                     [window](const auto& c) { return c->window == window; }),
                      s.controls.end());

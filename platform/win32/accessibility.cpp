@@ -4,8 +4,7 @@
 // place where a class with a vtable is right.
 #include <oleacc.h>
 
-#include <cmath>
-
+#include "platform/common/grid_geometry.h"
 #include "platform/win32/win32_internal.h"
 
 namespace tk {
@@ -18,8 +17,9 @@ public:
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
         if (!object) return E_POINTER;
-        if (IsEqualIID(id, __uuidof(IUnknown)) || IsEqualIID(id, __uuidof(IDispatch)) ||
-            IsEqualIID(id, __uuidof(IAccessible))) {
+        // IDispatch only where the type library can answer it.
+        const bool dispatch = IsEqualIID(id, __uuidof(IDispatch)) && AccessibleTypeInfo();
+        if (IsEqualIID(id, __uuidof(IUnknown)) || dispatch || IsEqualIID(id, __uuidof(IAccessible))) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -34,16 +34,34 @@ public:
         return static_cast<ULONG>(left);
     }
 
-    // Clients reach every property through IAccessible itself; there is no type library.
+    // IDispatch through the Accessibility type library, as the system's own objects answer it.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         if (!count) return E_POINTER;
-        *count = 0;
+        *count = AccessibleTypeInfo() ? 1 : 0;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+        if (!info) return E_POINTER;
+        *info = nullptr;
+        if (index != 0) return DISP_E_BADINDEX;
+        ITypeInfo* typeInfo = AccessibleTypeInfo();
+        if (!typeInfo) return E_NOTIMPL;
+        typeInfo->AddRef();
+        *info = typeInfo;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+        if (!IsEqualIID(id, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+        ITypeInfo* typeInfo = AccessibleTypeInfo();
+        return typeInfo ? typeInfo->GetIDsOfNames(names, count, ids) : E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID, WORD flags, DISPPARAMS* parameters,
+                                     VARIANT* result, EXCEPINFO* exception, UINT* badArgument) override {
+        if (!IsEqualIID(id, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+        ITypeInfo* typeInfo = AccessibleTypeInfo();
+        if (!typeInfo) return E_NOTIMPL;
+        return typeInfo->Invoke(static_cast<IAccessible*>(this), member, flags, parameters, result, exception,
+                                badArgument);
     }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
@@ -98,9 +116,13 @@ public:
         state->vt = VT_I4;
         state->lVal = element >= 0 ? ElementState(element) : (control_->grid ? STATE_SYSTEM_FOCUSABLE : 0);
         if (element < 0 && HasFocus() && control_->grid) state->lVal |= STATE_SYSTEM_FOCUSED;
+        // While a modal window blocks the program's window, so does the system for its controls.
+        if (control_->grid && !Usable()) state->lVal |= STATE_SYSTEM_UNAVAILABLE;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override { return Nothing(child, help); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return Text(child, help, [this](int) { return control_->grid ? control_->grid->help : std::string(); });
+    }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
         if (topic) *topic = 0;
         return Nothing(child, file);
@@ -135,6 +157,7 @@ public:
         const int element = ElementOf(child);
         if (element < 0) return E_INVALIDARG;
         if (!(flags & (SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION))) return E_INVALIDARG;
+        if (!Usable()) return E_FAIL;
         Select(element);
         return S_OK;
     }
@@ -147,7 +170,8 @@ public:
         if (element < 0) {
             GetClientRect(control_->handle, &area);
         } else {
-            area = ElementPixels(element);
+            const PixelBox box = ElementBox(*control_->grid, Scale(), element);
+            area = {box.left, box.top, box.right, box.bottom};
         }
         MapWindowPoints(control_->handle, nullptr, reinterpret_cast<POINT*>(&area), 2);
         *left = area.left;
@@ -162,7 +186,13 @@ public:
         if (!control_) return CO_E_OBJNOTCONNECTED;
         const int from = ElementOf(start);
         if (from == Invalid) return E_INVALIDARG;
-        const int to = Neighbour(from, direction);
+        GridDirection way;
+        if (!DirectionOf(direction, way)) return E_INVALIDARG;
+        // Among its siblings the canvas is a window like any other: the system's object for it
+        // knows its neighbours.
+        const bool sibling = way != GridDirection::FirstChild && way != GridDirection::LastChild;
+        if (from == Self && sibling) return NavigateAsWindow(direction, end);
+        const int to = control_->grid ? NavigateGrid(*control_->grid, from == Self ? GridItself : from, way) : -1;
         if (to < 0) return S_FALSE;
         end->vt = VT_I4;
         end->lVal = to + 1;
@@ -177,18 +207,16 @@ public:
         RECT client;
         GetClientRect(control_->handle, &client);
         if (!PtInRect(&client, point)) return S_FALSE;
+        const int element = control_->grid ? ElementAt(*control_->grid, Scale(), point.x, point.y) : -1;
         hit->vt = VT_I4;
-        hit->lVal = CHILDID_SELF;
-        for (int element = 0; element < ElementCount(); ++element) {
-            const RECT area = ElementPixels(element);
-            if (PtInRect(&area, point)) hit->lVal = element + 1;
-        }
+        hit->lVal = element < 0 ? CHILDID_SELF : element + 1;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         if (!control_) return CO_E_OBJNOTCONNECTED;
         const int element = ElementOf(child);
         if (element < 0) return element == Invalid ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
+        if (!Usable()) return E_FAIL;
         Select(element);
         return S_OK;
     }
@@ -201,17 +229,32 @@ private:
     int ElementCount() const {
         return control_->grid ? control_->grid->rows * control_->grid->columns : 0;
     }
-    // Self for CHILDID_SELF, the element for child ids 1..count, Invalid for anything else.
+    // Self for CHILDID_SELF, and for an empty or omitted child as the system's objects take
+    // them; the element for child ids 1..count; Invalid for anything else.
     int ElementOf(const VARIANT& child) const {
-        if (!control_ || child.vt != VT_I4) return Invalid;
+        if (!control_) return Invalid;
+        if (child.vt == VT_EMPTY || (child.vt == VT_ERROR && child.scode == DISP_E_PARAMNOTFOUND)) return Self;
+        if (child.vt != VT_I4) return Invalid;
         if (child.lVal == CHILDID_SELF) return Self;
         return child.lVal >= 1 && child.lVal <= ElementCount() ? static_cast<int>(child.lVal) - 1 : Invalid;
     }
     AccessibleElement Describe(int element) const {
         return control_->grid->describe ? control_->grid->describe(element) : AccessibleElement{};
     }
-    int Selected() const { return control_->grid->selectedElement ? control_->grid->selectedElement() : 0; }
+    // While a screen reader's selection waits for the program, the element it chose.
+    int Selected() const {
+        if (const int owed = OwedElement(control_); owed >= 0) return owed;
+        return control_->grid->selectedElement ? control_->grid->selectedElement() : 0;
+    }
     bool HasFocus() const { return GetFocus() == control_->handle; }
+    // False while the canvas or its window is disabled, as a modal window makes its owner.
+    bool Usable() const {
+        return IsWindowEnabled(control_->handle) && IsWindowEnabled(GetAncestor(control_->handle, GA_ROOT));
+    }
+    // Pixels per logical unit on the canvas now.
+    double Scale() const {
+        return control_->rect.width > 0 ? double(control_->pixelWidth) / control_->rect.width : 1.0;
+    }
 
     LONG ElementState(int element) const {
         LONG state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
@@ -220,46 +263,45 @@ private:
         return state;
     }
 
-    // The element's rectangle in the canvas's pixels: its logical edges at the canvas's
-    // scale, each rounded by itself (halves away from zero), so neighbours meet exactly.
-    RECT ElementPixels(int element) const {
-        const AccessibleGrid& grid = *control_->grid;
-        const double scale = control_->rect.width > 0 ? double(control_->pixelWidth) / control_->rect.width : 1.0;
-        auto pixels = [scale](int logical) { return static_cast<LONG>(std::lround(logical * scale)); };
-        const int row = element / grid.columns, column = element % grid.columns;
-        const Rect& cell = grid.firstCell;
-        return {pixels(cell.x + column * cell.width), pixels(cell.y + row * cell.height),
-                pixels(cell.x + (column + 1) * cell.width), pixels(cell.y + (row + 1) * cell.height)};
-    }
-
-    // Up, down, left and right wrap within the row or column, as the arrow keys do.
-    int Neighbour(int from, LONG direction) const {
-        const int count = ElementCount();
-        if (count == 0) return -1;
-        if (from == Self) {
-            if (direction == NAVDIR_FIRSTCHILD) return 0;
-            if (direction == NAVDIR_LASTCHILD) return count - 1;
-            return -1;
-        }
-        const int columns = control_->grid->columns, rows = control_->grid->rows;
-        const int row = from / columns, column = from % columns;
+    static bool DirectionOf(LONG direction, GridDirection& way) {
         switch (direction) {
-            case NAVDIR_UP: return ((row + rows - 1) % rows) * columns + column;
-            case NAVDIR_DOWN: return ((row + 1) % rows) * columns + column;
-            case NAVDIR_LEFT: return row * columns + (column + columns - 1) % columns;
-            case NAVDIR_RIGHT: return row * columns + (column + 1) % columns;
-            case NAVDIR_NEXT: return from + 1 < count ? from + 1 : -1;
-            case NAVDIR_PREVIOUS: return from - 1;
-            default: return -1;
+            case NAVDIR_UP: way = GridDirection::Up; return true;
+            case NAVDIR_DOWN: way = GridDirection::Down; return true;
+            case NAVDIR_LEFT: way = GridDirection::Left; return true;
+            case NAVDIR_RIGHT: way = GridDirection::Right; return true;
+            case NAVDIR_NEXT: way = GridDirection::Next; return true;
+            case NAVDIR_PREVIOUS: way = GridDirection::Previous; return true;
+            case NAVDIR_FIRSTCHILD: way = GridDirection::FirstChild; return true;
+            case NAVDIR_LASTCHILD: way = GridDirection::LastChild; return true;
+            default: return false;
         }
     }
 
-    // Like a click: the canvas takes the focus and the program hears of the selection.
+    HRESULT NavigateAsWindow(LONG direction, VARIANT* end) const {
+        const Ole* ole = LoadOle();
+        if (!ole) return E_FAIL;
+        IAccessible* standard = nullptr;
+        HRESULT result = ole->CreateStdAccessibleObject(control_->handle, OBJID_WINDOW, __uuidof(IAccessible),
+                                                        reinterpret_cast<void**>(&standard));
+        if (FAILED(result) || !standard) return FAILED(result) ? result : E_FAIL;
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        result = standard->accNavigate(direction, self, end);
+        standard->Release();
+        return result;
+    }
+
+    // Like a click: the canvas takes the focus and the program hears of the selection. The
+    // element selected before is not announced; the new one is, once the program has moved
+    // the selection to it.
     void Select(int element) const {
-        SetFocus(control_->handle);
         Event event = ControlEvent(control_, ControlEventType::SelectElement);
         event.code = element;
         QueueEvent(event);
+        if (GetFocus() == control_->handle) return;
+        OweFocusAnnouncement(control_, element);
+        SetFocus(control_->handle);
     }
 
     HRESULT Check(const VARIANT& child, VARIANT* out) const {
@@ -297,11 +339,36 @@ private:
 
 namespace {
 
+// A canvas that took the focus from a screen reader's selection, whose new element is
+// announced once the program has handled the selection.
+Control* owedAnnouncement = nullptr;
+int owedElement = -1;
+
 void Notify(Control* control, DWORD event, int element) {
     if (control && control->grid) NotifyWinEvent(event, control->handle, OBJID_CLIENT, element + 1);
 }
 
+void Announce(Control* canvas) {
+    if (!canvas || !canvas->grid || !canvas->grid->selectedElement || GetFocus() != canvas->handle) return;
+    const int element = canvas->grid->selectedElement();
+    Notify(canvas, EVENT_OBJECT_FOCUS, element);
+    Notify(canvas, EVENT_OBJECT_SELECTION, element);
+}
+
 }  // namespace
+
+void OweFocusAnnouncement(Control* canvas, int element) {
+    owedAnnouncement = canvas;
+    owedElement = element;
+}
+
+int OwedElement(const Control* canvas) { return canvas == owedAnnouncement ? owedElement : -1; }
+
+void PayOwedAnnouncement() {
+    Control* canvas = owedAnnouncement;
+    owedAnnouncement = nullptr;
+    Announce(canvas);
+}
 
 LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lParam) {
     if (!control || static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) return 0;
@@ -313,13 +380,11 @@ LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lPara
 }
 
 void AnnounceFocusedElement(Control* canvas) {
-    if (!canvas || !canvas->grid || !canvas->grid->selectedElement || GetFocus() != canvas->handle) return;
-    const int element = canvas->grid->selectedElement();
-    Notify(canvas, EVENT_OBJECT_FOCUS, element);
-    Notify(canvas, EVENT_OBJECT_SELECTION, element);
+    if (canvas != owedAnnouncement) Announce(canvas);
 }
 
 void ReleaseAccessibility(Control* control) {
+    if (owedAnnouncement == control) owedAnnouncement = nullptr;
     delete control->grid;
     control->grid = nullptr;
     if (!control->accessible) return;
@@ -335,7 +400,10 @@ void DescribeCanvas(Control* canvas, const AccessibleGrid& grid) {
     canvas->grid = new AccessibleGrid(grid);
 }
 
-void AnnounceSelection(Control* canvas) { AnnounceFocusedElement(canvas); }
+void AnnounceSelection(Control* canvas) {
+    if (canvas == owedAnnouncement) owedAnnouncement = nullptr;
+    Announce(canvas);
+}
 
 void AnnounceValueChange(Control* canvas, int element) { Notify(canvas, EVENT_OBJECT_VALUECHANGE, element); }
 

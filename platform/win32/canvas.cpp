@@ -35,6 +35,31 @@ void RaiseEvent(Control* canvas, ControlEventType type, int code, int x = 0, int
     QueueEvent(event);
 }
 
+// The system's request for the context menu from the keyboard: at no pointer position.
+constexpr LPARAM KeyboardPosition = MAKELPARAM(-1, -1);
+
+void RequestContextMenuFromKeyboard(HWND handle) {
+    SendMessageW(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle), KeyboardPosition);
+}
+
+bool FirstPress(LPARAM lParam) { return (lParam & (1 << 30)) == 0; }  // not an auto-repeat
+
+// The menu key, and Shift+F10, which comes as a system key on Windows and as a plain one under Wine.
+bool AsksForContextMenu(WPARAM key, int held) { return key == VK_APPS || (key == VK_F10 && held == modifier::Shift); }
+
+void RaiseContextMenu(HWND handle, Control* canvas, LPARAM lParam) {
+    Event event = ControlEvent(canvas, ControlEventType::ContextMenu);
+    if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) {
+        event.fromKeyboard = true;
+    } else {
+        POINT pointer{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // on the screen
+        ScreenToClient(handle, &pointer);
+        event.x = pointer.x;
+        event.y = pointer.y;
+    }
+    QueueEvent(event);
+}
+
 // The modifiers as they stood when the key message was made (AltGr comes as Ctrl with Alt).
 int HeldModifiers() {
     int held = 0;
@@ -86,23 +111,43 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         RaiseEvent(canvas, ControlEventType::RightMouseDown, 0, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_CONTEXTMENU:
-        // The program opens its menus from RightMouseDown and KeyDown; passed on, this request
-        // would reach the main window, which could show its system menu.
+        // After the right button's release (DefWindowProc of WM_RBUTTONUP sends it), from the
+        // keys below, or from an assistive tool. Passed on, it would reach the main window,
+        // which could show its system menu.
+        RaiseContextMenu(handle, canvas, lParam);
         return 0;
     case WM_CHAR:
         if (wParam >= 32) RaiseEvent(canvas, ControlEventType::Character, static_cast<int>(wParam));
         return 0;
-    case WM_KEYDOWN:
-        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam), 0, 0, HeldModifiers());
-        return 0;
-    case WM_SYSKEYDOWN: {
-        // Keys pressed with Alt, and F10, count too; DefWindowProc still turns Alt+F4 into a
-        // close and F10 into the window's menu, but not Shift+F10, which the program may use.
+    case WM_KEYDOWN: {
         const int held = HeldModifiers();
         RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam), 0, 0, held);
-        if (wParam == VK_F10 && held == modifier::Shift) return 0;
+        if (AsksForContextMenu(wParam, held) && FirstPress(lParam)) RequestContextMenuFromKeyboard(handle);
+        return 0;
+    }
+    case WM_KEYUP:
+        // The menu key asked for its menu when it went down; the default handling of its release
+        // would ask a second time.
+        if (wParam == VK_APPS) return 0;
+        break;
+    case WM_SYSKEYDOWN: {
+        // Keys pressed with Alt, and F10, count too; DefWindowProc still turns Alt+F4 into a
+        // close and F10 into the window's menu. Shift+F10 asks for the context menu as the
+        // default handling would, without the menu mode that it would enter at the release.
+        const int held = HeldModifiers();
+        RaiseEvent(canvas, ControlEventType::KeyDown, static_cast<int>(wParam), 0, 0, held);
+        if (AsksForContextMenu(wParam, held)) {
+            if (FirstPress(lParam)) RequestContextMenuFromKeyboard(handle);
+            return 0;
+        }
         break;
     }
+    case WM_SYSCHAR:
+        // Alt with a letter or a digit would look for a menu item with that key, find none on
+        // the board and beep. Alt+Space still opens the window's menu, and Alt alone, at its
+        // release, still enters the menu mode (WM_SYSKEYUP).
+        if (wParam != VK_SPACE) return 0;
+        break;
     }
     return DefWindowProcW(handle, message, wParam, lParam);
 }

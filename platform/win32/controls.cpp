@@ -83,13 +83,13 @@ HBRUSH ControlBackground(const Window* window, HWND controlHandle, HDC dc) {
     if (!control || control->kind == ControlKind::Canvas || control->kind == ControlKind::ImageView) return nullptr;
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     if (control->labelBrush) {
-        SetBkColor(dc, control->labelColor);
-        return control->labelBrush;
+        SetBkColor(dc, ShownLabelColor(control));
+        return ShownLabelBrush(control);
     }
     // Radio buttons and the corners around push buttons too, or they show grey on a
     // coloured window.
-    SetBkColor(dc, window->backgroundColor);
-    return window->backgroundBrush;
+    SetBkColor(dc, ShownBackgroundColor(window));
+    return ShownBackgroundBrush(window);
 }
 
 void ReleaseControl(Control* control) {

@@ -33,6 +33,9 @@ Event CloseOfNewestWindow() {
 
 void QueueEvent(const Event& event) {
     queue.push_back(event);
+    // A message sent from another thread (a tool's request) is handled inside GetMessageW,
+    // which goes on waiting for a posted one: this wakes it.
+    if (InSendMessage()) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 Event ControlEvent(Control* control, ControlEventType type) {
@@ -54,6 +57,7 @@ void ForgetAllEvents() {
 }
 
 Event WaitEvent() {
+    PayOwedAnnouncement();
     while (queue.empty()) {
         MSG message;
         BOOL result = GetMessageW(&message, nullptr, 0, 0);

@@ -169,19 +169,42 @@ struct Ole {
     BSTR(WINAPI* SysAllocString)(const OLECHAR*);
     LRESULT(WINAPI* LresultFromObject)(REFIID, WPARAM, IUnknown*);
     HRESULT(WINAPI* CreateStdAccessibleObject)(HWND, LONG, REFIID, void**);
+    HRESULT(WINAPI* LoadRegTypeLib)(REFGUID, WORD, WORD, LCID, ITypeLib**);
 };
-// Loads them and starts COM on this thread at the first call; none when that failed.
+// Loads them and makes sure COM runs on this thread at the first call; none when that failed.
 const Ole* LoadOle();
-// Ends COM on this thread, if it was started.
+// IAccessible's type information from the system's Accessibility type library, loaded at the
+// first call; none when it is not registered.
+ITypeInfo* AccessibleTypeInfo();
+// Ends COM on this thread, if this program started it, and releases the type information.
 void UnloadOle();
 
 // accessibility.cpp
 // Answers WM_GETOBJECT for a control that screen readers may know; 0 for any other.
 LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lParam);
-// The described canvas took the keyboard focus: its selected element is announced.
+// The described canvas took the keyboard focus: its selected element is announced, unless
+// a screen reader's selection is owed its announcement.
 void AnnounceFocusedElement(Control* canvas);
+// A screen reader's selection of the element gave the canvas the focus: until the program has
+// answered, the element reads as focused and selected, and the program's selection is announced
+// at the next WaitEvent, unless the program announced it already.
+void OweFocusAnnouncement(Control* canvas, int element);
+// The element owed its announcement on this canvas; -1 when none is.
+int OwedElement(const Control* canvas);
+void PayOwedAnnouncement();
 // Cuts the control's COM object loose: clients still holding it get CO_E_OBJNOTCONNECTED.
 void ReleaseAccessibility(Control* control);
+
+// colors.cpp
+// The background that the window shows, and that labels of their own colour show: the
+// program's colours, or the user's window colour while high contrast is on.
+COLORREF ShownBackgroundColor(const Window* window);
+HBRUSH ShownBackgroundBrush(const Window* window);
+COLORREF ShownLabelColor(const Control* label);
+HBRUSH ShownLabelBrush(const Control* label);
+// The system colours or the high-contrast setting changed: the window and its controls are
+// painted again, and the program hears of it.
+void ColorsChanged(Window* window);
 
 // images.cpp
 LRESULT CALLBACK ImageViewProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

@@ -76,9 +76,15 @@ LRESULT CALLBACK TopLevelProcedure(HWND handle, UINT message, WPARAM wParam, LPA
     case WM_ERASEBKGND: {  // the class has no brush: each window has a colour of its own
         RECT client;
         GetClientRect(handle, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, window->backgroundBrush);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, ShownBackgroundBrush(window));
         return 1;
     }
+    case WM_SYSCOLORCHANGE:
+        ColorsChanged(window);
+        break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST) ColorsChanged(window);
+        break;
     case WM_ACTIVATE:
         if (RestoreFocusOnActivate(window, wParam)) return 0;
         break;

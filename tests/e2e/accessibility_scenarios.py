@@ -10,6 +10,7 @@ import about_scenarios
 import board
 import fixtures
 import harness
+import play_scenarios
 from library_scenarios import loaded_title
 from texts import TEXTS
 
@@ -180,6 +181,83 @@ def held_object_scenario(session, exe_name, dpi):
     assert after["childCount"] < 0 and after["name"] < 0, f"the board's object still answers: {after}"
 
 
+UNAVAILABLE = 0x1
+E_FAIL = 0x80004005 - 2**32
+HELP = {
+    "morvane.exe": "Type 1 to 9 to fill in a cell, Ctrl+1 to Ctrl+9 for notes, Shift+F10 for the cell menu",
+    "sudoku.exe": "Typ 1 tot 9 om een vak in te vullen, Ctrl+1 tot Ctrl+9 voor notities, Shift+F10 voor het vakmenu",
+}
+
+
+def ask_board(session, canvas):
+    return json.loads(harness.run_inspect(session, "--ask", canvas["hwnd"], tool="msaa.exe"))
+
+
+def select_child(session, canvas, child):
+    return json.loads(harness.run_inspect(session, "--select", canvas["hwnd"], child, tool="msaa.exe"))
+
+
+def first_focus_after(log, hwnd, after):
+    """The first cell announced as focused; the system's own focus event for the board as a whole
+    (child 0), which it raises when the window takes the focus, names no cell."""
+    focused = [child for event, child in log.events(hwnd)[after:] if event == EVENT_FOCUS and child != 0]
+    return focused[0] if focused else None
+
+
+def details_scenario(session, exe_name, dpi):
+    """What a screen reader asks beyond the cells: an empty child id, the board's neighbours, the
+    help text, IDispatch; a selection made with the focus elsewhere; the board under a message box."""
+    spoken = SPOKEN[exe_name]
+    log = EventLog(session)
+    try:
+        program = harness.start_program(session, exe_name, dpi, {"makkelijk.sdb": [fixtures.puzzle_record(BLANKS)]})
+        loaded_title(session, program, TEXTS[exe_name]["levels"][0])
+        window = harness.main_window(session, program)
+        canvas = board.canvas_control(window)
+        view = board.board_view(window, dpi)
+        board.wait_for_board(session, view, board.expected_fills(fixtures.givens(BLANKS), (0, 0)),
+                             {cell: (board.BLACK, fixtures.solution_digit(cell)) for cell in fixtures.givens(BLANKS)})
+
+        asked = ask_board(session, canvas)
+        harness.assert_equal((asked["emptyName"], asked["emptyRole"], asked["emptyFirstChild"].get("child")),
+                             (spoken["board"], ROLE_TABLE, 1), "the board by an empty child id")
+        harness.assert_equal(asked["siblings"], asked["standardSiblings"],
+                             "the board's neighbours against the system's object for its window")
+        harness.assert_equal((asked["queryDispatch"], asked["typeInfoCount"]), (0, 1), "IDispatch and its type")
+        harness.assert_equal((asked["name"]["text"], asked["childName"]["text"], asked["childCount"]["number"]),
+                             (spoken["board"], spoken["cell"].format(1, 5), 81), "properties through IDispatch")
+        found = read_board(session, canvas)
+        harness.assert_equal({found["help"]} | {child["help"] for child in found["children"]}, {HELP[exe_name]},
+                             "the help text of the board and its cells")
+
+        # Selected with the focus on a level option: the first focus event names the new cell.
+        harness.click(session, *harness.control_centre(harness.control_by_text(window, TEXTS[exe_name]["levels"][0])))
+        harness.wait_until("the focus on the level option", lambda: read_board(session, canvas)["focus"] == -1)
+        before = len(log.events(canvas["hwnd"]))
+        harness.assert_equal(select_child(session, canvas, cell_number((4, 4))), {"select": 0, "defaultAction": 0},
+                             "select and the default action")
+        log.wait_for(canvas["hwnd"], (EVENT_FOCUS, cell_number((4, 4))), before)
+        harness.assert_equal(first_focus_after(log, canvas["hwnd"], before), cell_number((4, 4)),
+                             "the first focus event after the selection")
+        board.wait_for_board(session, view, board.expected_fills(fixtures.givens(BLANKS), (4, 4)),
+                             {cell: (board.BLACK, fixtures.solution_digit(cell)) for cell in fixtures.givens(BLANKS)})
+
+        # Under a message box the board and its cells are unavailable, and selecting fails.
+        play_scenarios.press_button(session, window, TEXTS[exe_name]["buttons"][1])
+        harness.message_box(session, program)
+        found = read_board(session, canvas)
+        assert found["state"] & UNAVAILABLE and all(child["state"] & UNAVAILABLE for child in found["children"]), \
+            "the board or a cell is available under the message box"
+        harness.assert_equal(select_child(session, canvas, 1), {"select": E_FAIL, "defaultAction": E_FAIL},
+                             "select and the default action under the message box")
+        harness.dismiss_message_box(session, program)
+        found = read_board(session, canvas)
+        assert not found["state"] & UNAVAILABLE, "the board is still unavailable after the message box"
+        harness.assert_equal(found["selection"], cell_number((4, 4)), "the selection after the refused select")
+    finally:
+        log.stop()
+
+
 SCENARIOS = [
     ("screen reader reads the board [morvane.exe, 96 dpi]", board_scenario, dict(exe_name="morvane.exe", dpi=96)),
     ("screen reader reads the board [sudoku.exe, 144 dpi]", board_scenario, dict(exe_name="sudoku.exe", dpi=144)),
@@ -187,4 +265,6 @@ SCENARIOS = [
      dict(exe_name="morvane.exe", dpi=144)),
     ("held accessible object after the end [sudoku.exe, 96 dpi]", held_object_scenario,
      dict(exe_name="sudoku.exe", dpi=96)),
+    ("screen reader's further questions [morvane.exe, 96 dpi]", details_scenario, dict(exe_name="morvane.exe", dpi=96)),
+    ("screen reader's further questions [sudoku.exe, 144 dpi]", details_scenario, dict(exe_name="sudoku.exe", dpi=144)),
 ]

@@ -297,10 +297,20 @@ def same_bytes_scenario(session):
                 assert windows.read() == linux.read(), f"{name} differs between gridsmith.exe and the native gridsmith"
 
 
+def missing_share_scenario(session):
+    """--out under a share that is not there names the share, the first folder it would have to
+    make, not the server above it."""
+    folder = gridsmith_folder(session, "Gridsmith share-")
+    status, text = run_gridsmith(session, folder, "--out", r"\\server\share\sudoku\levels", "--count", "1")
+    harness.assert_equal(status, 1, f"exit status ({text})")
+    assert text.strip().startswith("gridsmith: cannot create the folder \\\\server\\share: "), text
+
+
 SCENARIOS = [
     ("gridsmith.exe writes libraries the player shows [morvane.exe]", generated_library_scenario,
      dict(exe_name="morvane.exe")),
     ("gridsmith.exe makes a missing --out folder with its parents", out_folder_scenario, {}),
+    ("gridsmith.exe names the share of an --out under a missing share", missing_share_scenario, {}),
     ("gridsmith.exe leaves the console's code page as it found it", console_scenario, {}),
     ("gridsmith.exe waits for a held library file until its deadline", held_library_scenario, {}),
     ("gridsmith.exe removes the temporary files of killed runs only", stale_files_scenario, {}),

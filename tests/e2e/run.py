@@ -15,6 +15,7 @@ import about_scenarios  # noqa: E402
 import accessibility_scenarios  # noqa: E402
 import bench_scenarios  # noqa: E402
 import board_scenarios  # noqa: E402
+import context_menu_scenarios  # noqa: E402
 import dpi_scenarios  # noqa: E402
 import gridsmith_scenarios  # noqa: E402
 import harness  # noqa: E402
@@ -23,11 +24,12 @@ import notes_scenarios  # noqa: E402
 import package_scenarios  # noqa: E402
 import play_scenarios  # noqa: E402
 import resource_scenarios  # noqa: E402
+import system_colors_scenarios  # noqa: E402
 import window_scenarios  # noqa: E402
 
 SCENARIO_MODULES = [resource_scenarios, window_scenarios, board_scenarios, library_scenarios, play_scenarios,
-                    notes_scenarios, about_scenarios, dpi_scenarios, accessibility_scenarios,
-                    gridsmith_scenarios, package_scenarios, bench_scenarios]
+                    notes_scenarios, context_menu_scenarios, about_scenarios, dpi_scenarios, accessibility_scenarios,
+                    system_colors_scenarios, gridsmith_scenarios, package_scenarios, bench_scenarios]
 
 
 def failure_picture_path(session, name):

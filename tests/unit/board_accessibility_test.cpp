@@ -38,6 +38,7 @@ TEST_F(BoardAccessibility, TheCanvasIsANamedGridOfEightyOneCells) {
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->name, "Sudoku board");
     EXPECT_EQ(grid->defaultAction, "Select");
+    EXPECT_EQ(grid->help, "Type 1 to 9 to fill in a cell, Ctrl+1 to Ctrl+9 for notes, Shift+F10 for the cell menu");
     EXPECT_EQ(grid->rows, 9);
     EXPECT_EQ(grid->columns, 9);
     EXPECT_EQ(grid->firstCell.x, 2);
@@ -125,6 +126,20 @@ TEST_F(BoardAccessibility, AScreenReadersSelectionMovesTheSelectionAsAClickDoes)
     headless::QueueSelectElement(BoardCanvas, 81);  // no such cell
     RouteEvent(tk::WaitEvent());
     EXPECT_EQ(game.board.selectedCell, 41);
+}
+
+TEST_F(BoardAccessibility, ASelectionWithTheFocusElsewhereAnnouncesOnlyTheNewCell) {
+    LoadEasyPuzzle({1});
+    for (int element : {40, 0}) {  // to another cell, and to the cell that is selected already
+        SCOPED_TRACE(element);
+        tk::FocusControl(HintButton);
+        Heard();
+        headless::QueueSelectElement(BoardCanvas, element);
+        RouteEvent(tk::WaitEvent());
+        tk::WaitEvent();  // the next wait, once the program has handled the selection
+        const std::string cell = std::to_string(element + 1);
+        EXPECT_EQ(Heard(), (Said{"focus " + cell, "selection " + cell}));
+    }
 }
 
 }  // namespace

@@ -21,9 +21,18 @@ int Right(int cell) { return SolutionGrid()[cell - 1]; }
 
 class NotesInput : public ProgramTest {
 protected:
-    void RightClick(int x, int y) {
+    // The press, routed alone; then the release where the pointer stands then.
+    void RightPress(int x, int y) {
         headless::QueueRightMouseDown(BoardCanvas, x, y);
         RouteEvent(tk::WaitEvent());
+    }
+    void RightRelease(int x, int y) {
+        headless::QueueRightMouseUp(BoardCanvas, x, y);
+        RouteEvent(tk::WaitEvent());
+    }
+    void RightClick(int x, int y) {
+        RightPress(x, y);
+        RightRelease(x, y);
     }
     // The centre of a cell in pixels at 96 DPI.
     static int Centre(int index) { return index * 40 + 22; }
@@ -139,35 +148,56 @@ TEST_F(NotesInput, UndoAndRedoCongratulateWhenTheyFinishTheBoardButNeverAfterSho
     EXPECT_EQ(headless::Messages().size(), 1u);
 }
 
-TEST_F(NotesInput, ARightClickSelectsItsCellAndOpensTheMenuAtThePointer) {
+TEST_F(NotesInput, ARightPressSelectsItsCellAndTheReleaseOpensTheMenuAtThePointer) {
     LoadEasyPuzzle({1, 2});
     const int drawings = headless::DrawingCount();
-    RightClick(Centre(1), Centre(0));
+    RightPress(Centre(1), Centre(0));
     EXPECT_EQ(game.board.selectedCell, 2);
+    EXPECT_EQ(headless::DrawingCount(), drawings + 1);
+    EXPECT_TRUE(headless::Menus().empty()) << "the menu opened while the button was down";
+
+    RightRelease(Centre(1) + 8, Centre(0) + 8);  // the pointer drifted while the button was down
     ASSERT_EQ(headless::Menus().size(), 1u);
-    EXPECT_EQ(headless::Menus()[0].x, Centre(1));
-    EXPECT_EQ(headless::Menus()[0].y, Centre(0));
+    EXPECT_EQ(headless::Menus()[0].x, Centre(1) + 8);
+    EXPECT_EQ(headless::Menus()[0].y, Centre(0) + 8);
     EXPECT_EQ(headless::Menus()[0].control, BoardCanvas);
-    EXPECT_EQ(headless::Journal().end()[-2], "draw");  // the selection is shown before the menu
     EXPECT_EQ(headless::DrawingCount(), drawings + 1);  // closed without a choice: nothing more
 
     RightClick(1, 1);  // outside the cells
     EXPECT_EQ(headless::Menus().size(), 1u);
     EXPECT_EQ(game.board.selectedCell, 2);
+
+    // Released over another cell: the menu is that cell's, and the selection shows it first.
+    RightPress(Centre(1), Centre(0));
+    RightRelease(Centre(2), Centre(0));
+    EXPECT_EQ(game.board.selectedCell, 3);
+    ASSERT_EQ(headless::Menus().size(), 2u);
+    EXPECT_EQ(headless::Journal().end()[-2], "draw");
+    EXPECT_EQ(headless::Journal().back(), "menu");
 }
 
-TEST_F(NotesInput, ShiftF10AndTheMenuKeyOpenTheMenuAtTheSelectedCell) {
+TEST_F(NotesInput, ShiftF10TheMenuKeyAndAToolsRequestOpenTheMenuAtTheSelectedCell) {
     LoadEasyPuzzle({1});
     game.board.selectedCell = CellAt(2, 4);
     Key(tk::key::F10, mod::Shift);
     Key(tk::key::Apps);
+    headless::QueueContextMenuRequest(BoardCanvas);
+    RouteEvent(tk::WaitEvent());
     Key(tk::key::F10);              // F10 alone keeps its own meaning
     Key(tk::key::F10, mod::Shift | Ctrl);
-    ASSERT_EQ(headless::Menus().size(), 2u);
+    ASSERT_EQ(headless::Menus().size(), 3u);
     for (const headless::ShownMenu& menu : headless::Menus()) {
         EXPECT_EQ(menu.x, 4 * 40 + 2);  // the cell's lower left corner
         EXPECT_EQ(menu.y, 3 * 40 + 2);
     }
+    // The keys alone, without the system's request, open nothing.
+    tk::Event key;
+    key.kind = tk::EventKind::Control;
+    key.control = BoardCanvas;
+    key.type = tk::ControlEventType::KeyDown;
+    key.code = tk::key::Apps;
+    RouteEvent(key);
+    EXPECT_EQ(headless::Menus().size(), 3u);
 }
 
 TEST_F(NotesInput, TheMenuGreysWhatWouldDoNothingAndChecksTheCellsDigitAndNotes) {

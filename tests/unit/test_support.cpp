@@ -87,7 +87,8 @@ void ProgramTest::LoadEasyPuzzle(const std::vector<int>& empty) {
 
 void ProgramTest::Key(int key, int modifiers) {
     headless::QueueKey(BoardCanvas, key, modifiers);
-    RouteEvent(tk::WaitEvent());
+    // With the system's context-menu request that some keys bring.
+    while (headless::QueuedEventCount() > 0) RouteEvent(tk::WaitEvent());
 }
 
 void ProgramTest::Type(int code) {

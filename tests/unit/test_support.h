@@ -52,7 +52,8 @@ protected:
     // Puts an Easy library of one record, the solution with these cells emptied, beside the
     // program and clicks New puzzle.
     void LoadEasyPuzzle(const std::vector<int>& empty);
-    // A key press (with tk::modifier bits) and a typed character on the board, each routed.
+    // A key press (with tk::modifier bits) and a typed character on the board, each routed with
+    // what the system queues after it.
     void Key(int key, int modifiers = 0);
     void Type(int code);
     TempFolder folder;

@@ -2,13 +2,18 @@
 // child controls as JSON on stdout, for the end-to-end tests; `--close HWND` posts WM_CLOSE;
 // `--resources EXE` prints an executable's version strings and manifest; `--dpi HWND DPI` tells a
 // window that it now stands on a screen with that DPI, as Windows does when it moves between
-// monitors; `--dpi-size HWND DPI` asks it for its outer size at that DPI (WM_GETDPISCALEDSIZE).
+// monitors; `--dpi-size HWND DPI` asks it for its outer size at that DPI (WM_GETDPISCALEDSIZE);
+// `--context-menu HWND` sends the request for a context menu that assistive tools send, from the
+// keyboard's position; `--system-colors NAME=RRGGBB...` sets system colours (SetSysColors, which
+// tells every window) and prints the ones they replace.
 #include <windows.h>
 
 #include "tests/e2e/inspect/json.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -336,8 +341,55 @@ int AskDpiScaledSize(HWND window, UINT dpi) {
     return 0;
 }
 
+int SendContextMenuRequest(HWND window) {
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(-1, -1),
+                               SMTO_ABORTIFHUNG, 5000, &answer)
+               ? 0
+               : 1;
+}
+
+const struct {
+    const char* name;
+    int index;
+} systemColors[] = {
+    {"window", COLOR_WINDOW},       {"windowtext", COLOR_WINDOWTEXT}, {"highlight", COLOR_HIGHLIGHT},
+    {"highlighttext", COLOR_HIGHLIGHTTEXT}, {"graytext", COLOR_GRAYTEXT}, {"hotlight", COLOR_HOTLIGHT},
+    {"btnface", COLOR_BTNFACE},
+};
+
+int Usage();
+
+// NAME=RRGGBB arguments to SetSysColors; prints the colours replaced in the same form.
+int SetSystemColors(int count, wchar_t** settings) {
+    std::vector<INT> indexes;
+    std::vector<COLORREF> colors;
+    std::string out = "{";
+    for (int i = 0; i < count; ++i) {
+        const std::string setting = Utf8(settings[i]);
+        const size_t equals = setting.find('=');
+        if (equals == std::string::npos) return Usage();
+        int index = -1;
+        for (const auto& known : systemColors)
+            if (setting.compare(0, equals, known.name) == 0 && std::strlen(known.name) == equals) index = known.index;
+        if (index < 0) return Usage();
+        const unsigned long rgb = std::strtoul(setting.c_str() + equals + 1, nullptr, 16);
+        const COLORREF old = GetSysColor(index);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02x%02x%02x", GetRValue(old), GetGValue(old), GetBValue(old));
+        AppendText(out, setting.substr(0, equals).c_str(), std::wstring(hex, hex + 6));
+        indexes.push_back(index);
+        colors.push_back(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    }
+    if (!SetSysColors(static_cast<int>(indexes.size()), indexes.data(), colors.data())) return 1;
+    if (out.size() > 1) out.resize(out.size() - 2);
+    std::fputs((out + "}\n").c_str(), stdout);
+    return 0;
+}
+
 int Usage() {
-    std::fputs("usage: inspect.exe [--pid PID] | --close HWND | --resources EXE | --dpi HWND DPI | --dpi-size HWND DPI\n",
+    std::fputs("usage: inspect.exe [--pid PID] | --close HWND | --resources EXE | --dpi HWND DPI | --dpi-size HWND DPI"
+               " | --context-menu HWND | --system-colors NAME=RRGGBB...\n",
                stderr);
     return 2;
 }
@@ -351,10 +403,13 @@ int wmain(int argc, wchar_t** argv) {
         const UINT dpi = static_cast<UINT>(std::wcstoul(argv[3], nullptr, 10));
         return std::wcscmp(argv[1], L"--dpi") == 0 ? SendDpiChange(window, dpi) : AskDpiScaledSize(window, dpi);
     }
+    if (argc >= 3 && std::wcscmp(argv[1], L"--system-colors") == 0) return SetSystemColors(argc - 2, argv + 2);
     if (argc != 3) return Usage();
     if (std::wcscmp(argv[1], L"--resources") == 0) return ListResources(argv[2]);
     unsigned long long number = std::wcstoull(argv[2], nullptr, 10);
     if (std::wcscmp(argv[1], L"--pid") == 0) return ListWindows(static_cast<DWORD>(number));
+    if (std::wcscmp(argv[1], L"--context-menu") == 0)
+        return SendContextMenuRequest(reinterpret_cast<HWND>(static_cast<uintptr_t>(number)));
     if (std::wcscmp(argv[1], L"--close") == 0) {
         HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(number));
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;

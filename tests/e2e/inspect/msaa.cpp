@@ -7,6 +7,10 @@
 //                         says that the hook is in place
 //   --hold HWND           takes the client object, prints its name, waits until the window is
 //                         gone and prints what the object answers then (HRESULTs)
+//   --ask HWND            what the client object answers beyond --read: an empty child id,
+//                         navigation from itself to its siblings, and its IDispatch, as JSON
+//   --select HWND CHILD   selects the child (accSelect with focus and selection), then asks for
+//                         its default action, and prints both HRESULTs
 #include <windows.h>
 
 #include <oleacc.h>
@@ -58,6 +62,7 @@ void AppendObject(std::string& out, IAccessible* object, long id) {
     AppendText(out, "value", Text([&](BSTR* t) { return object->get_accValue(child, t); }));
     AppendText(out, "description", Text([&](BSTR* t) { return object->get_accDescription(child, t); }));
     AppendText(out, "action", Text([&](BSTR* t) { return object->get_accDefaultAction(child, t); }));
+    AppendText(out, "help", Text([&](BSTR* t) { return object->get_accHelp(child, t); }));
     AppendNumber(out, "role", Number(role));
     AppendNumber(out, "state", Number(state));
     AppendRect(out, "location", RECT{left, top, left + width, top + height});
@@ -175,8 +180,119 @@ int Hold(HWND window) {
     return 0;
 }
 
+IAccessible* ClientObject(HWND window) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
+        return nullptr;
+    return object;
+}
+
+// What a navigation gave: an HRESULT, and for an object its name and role, for a child its id.
+void AppendNavigationResult(std::string& out, const char* key, HRESULT result, VARIANT& end) {
+    AppendKey(out, key);
+    out += "{";
+    AppendNumber(out, "result", result);
+    if (end.vt == VT_I4) AppendNumber(out, "child", end.lVal);
+    IAccessible* reached = nullptr;
+    if (end.vt == VT_DISPATCH && end.pdispVal &&
+        SUCCEEDED(end.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&reached)))) {
+        VARIANT role;
+        VariantInit(&role);
+        reached->get_accRole(Child(CHILDID_SELF), &role);
+        AppendText(out, "name", Text([&](BSTR* t) { return reached->get_accName(Child(CHILDID_SELF), t); }));
+        AppendNumber(out, "role", Number(role));
+        reached->Release();
+    }
+    VariantClear(&end);
+    out.resize(out.size() - 2);
+    out += "}, ";
+}
+
+// A property through IDispatch::Invoke, by name, with the child id given or omitted (0: omitted).
+void AppendInvoked(std::string& out, const char* key, IDispatch* dispatch, const wchar_t* name, long child) {
+    AppendKey(out, key);
+    out += "{";
+    DISPID member = 0;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+    HRESULT result = dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
+    AppendNumber(out, "dispid", SUCCEEDED(result) ? member : 0);
+    VARIANT argument = Child(child), answer;
+    VariantInit(&answer);
+    DISPPARAMS parameters{child ? &argument : nullptr, nullptr, child ? 1u : 0u, 0};
+    if (SUCCEEDED(result))
+        result = dispatch->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &parameters, &answer,
+                                  nullptr, nullptr);
+    AppendNumber(out, "result", result);
+    if (answer.vt == VT_BSTR) AppendText(out, "text", std::wstring(answer.bstrVal, SysStringLen(answer.bstrVal)));
+    if (answer.vt == VT_I4) AppendNumber(out, "number", answer.lVal);
+    VariantClear(&answer);
+    out.resize(out.size() - 2);
+    out += "}, ";
+}
+
+int Ask(HWND window) {
+    IAccessible* object = ClientObject(window);
+    if (!object) return 1;
+    std::string out = "{";
+    VARIANT empty, role, end;
+    VariantInit(&empty);
+    VariantInit(&role);
+    AppendText(out, "emptyName", Text([&](BSTR* t) { return object->get_accName(empty, t); }));
+    object->get_accRole(empty, &role);
+    AppendNumber(out, "emptyRole", Number(role));
+    VariantInit(&end);
+    AppendNavigationResult(out, "emptyFirstChild", object->accNavigate(NAVDIR_FIRSTCHILD, empty, &end), end);
+    const struct {
+        const char* name;
+        long direction;
+    } siblings[] = {{"next", NAVDIR_NEXT}, {"previous", NAVDIR_PREVIOUS}, {"down", NAVDIR_DOWN}, {"right", NAVDIR_RIGHT}};
+    // The same navigation asked of the system's own object for the window, for comparison.
+    IAccessible* standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_WINDOW, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+        standard = nullptr;
+    for (IAccessible* asked : {object, standard}) {
+        AppendKey(out, asked == object ? "siblings" : "standardSiblings");
+        out += "{";
+        for (const auto& sibling : siblings) {
+            VariantInit(&end);
+            const HRESULT result = asked ? asked->accNavigate(sibling.direction, Child(CHILDID_SELF), &end) : E_FAIL;
+            AppendNavigationResult(out, sibling.name, result, end);
+        }
+        out.resize(out.size() - 2);
+        out += "}, ";
+    }
+    if (standard) standard->Release();
+    IDispatch* dispatch = nullptr;
+    const HRESULT queried = object->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&dispatch));
+    AppendNumber(out, "queryDispatch", queried);
+    if (SUCCEEDED(queried) && dispatch) {
+        UINT count = 0;
+        dispatch->GetTypeInfoCount(&count);
+        AppendNumber(out, "typeInfoCount", count);
+        AppendInvoked(out, "name", dispatch, L"accName", 0);
+        AppendInvoked(out, "childName", dispatch, L"accName", 5);
+        AppendInvoked(out, "childCount", dispatch, L"accChildCount", 0);
+        dispatch->Release();
+    }
+    object->Release();
+    out.resize(out.size() - 2);
+    std::fputs((out + "}\n").c_str(), stdout);
+    return 0;
+}
+
+int Select(HWND window, long child) {
+    IAccessible* object = ClientObject(window);
+    if (!object) return 1;
+    const HRESULT selected = object->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, Child(child));
+    const HRESULT action = object->accDoDefaultAction(Child(child));
+    object->Release();
+    std::printf("{\"select\": %ld, \"defaultAction\": %ld}\n", static_cast<long>(selected), static_cast<long>(action));
+    return 0;
+}
+
 int Usage() {
-    std::fputs("usage: msaa.exe --read HWND [X Y]... | --events FILE | --hold HWND\n", stderr);
+    std::fputs("usage: msaa.exe --read HWND [X Y]... | --events FILE | --hold HWND | --ask HWND | --select HWND CHILD\n",
+               stderr);
     return 2;
 }
 
@@ -192,5 +308,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc == 3 && std::wcscmp(argv[1], L"--events") == 0) return WatchEvents(argv[2]);
     if (argc == 3 && std::wcscmp(argv[1], L"--hold") == 0) return Hold(WindowOf(argv[2]));
+    if (argc == 3 && std::wcscmp(argv[1], L"--ask") == 0) return Ask(WindowOf(argv[2]));
+    if (argc == 4 && std::wcscmp(argv[1], L"--select") == 0)
+        return Select(WindowOf(argv[2]), std::wcstol(argv[3], nullptr, 10));
     return Usage();
 }
