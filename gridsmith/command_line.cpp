@@ -43,6 +43,8 @@ const char* const HelpText =
     "  --seed S       0..18446744073709551615; the same seed, count and levels give the same\n"
     "                 files whatever the threads (default: random, printed on standard error\n"
     "                 at the start, even with --quiet, and in the summary)\n"
+    "  --mix M        even: every technique of a level's band as the hardest of an equal share\n"
+    "                 of its puzzles (default); natural: whatever random puzzles give\n"
     "  --threads T    worker threads (default: all cores)\n"
     "  --quiet        no progress bar and no summary\n"
     "  --help         show this help\n"
@@ -59,6 +61,7 @@ struct Options {
     uint64_t seed = 0;
     bool seedGiven = false;
     int threads = 0;
+    Mix mix = Mix::Even;
     bool quiet = false;
     bool help = false, version = false;
 };
@@ -106,7 +109,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
             options.quiet = true;
             continue;
         }
-        if (name != "--out" && name != "--count" && name != "--level" && name != "--seed" && name != "--threads")
+        if (name != "--out" && name != "--count" && name != "--level" && name != "--seed" && name != "--threads" &&
+            name != "--mix")
             return "unknown option '" + arguments[i] + "'";
         if (!inlineValue) {
             // "--out --help" is a forgotten value, not a folder named --help.
@@ -125,6 +129,9 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
             const int level = ParseLevel(value);
             if (!level) return "--level must be easy, medium, hard, expert or 1..4, not '" + value + "'";
             options.levels.push_back(level);
+        } else if (name == "--mix") {
+            if (value != "even" && value != "natural") return "--mix must be even or natural, not '" + value + "'";
+            options.mix = value == "even" ? Mix::Even : Mix::Natural;
         } else if (name == "--seed") {
             if (!ParseNumber(value, UINT64_MAX, options.seed)) return "--seed must be a whole number, not '" + value + "'";
             options.seedGiven = true;
@@ -171,7 +178,7 @@ int WriteLevel(const Options& options, int level, const std::string& path, Libra
     }
     Progress progress;
     StartProgress(progress, !options.quiet && StandardErrorIsTerminal(), RuleOf(level).name, options.count);
-    const int64_t written = GenerateLevel(level, options.seed, options.count, options.threads, InterruptRequested,
+    const int64_t written = GenerateLevel(level, options.mix, options.seed, options.count, options.threads, InterruptRequested,
                                           [&](const GeneratedPuzzle& puzzle) {
                                               if (!AddRecord(writer, puzzle, error)) return false;
                                               CountPuzzle(summary, puzzle.givens, puzzle.code);

@@ -4,6 +4,7 @@
 
 #include "gridsmith/grader.h"
 #include "gridsmith/solver.h"
+#include "gridsmith/technique_search.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ const LevelRule levelRules[] = {
     {"Expert", XWing, XyzWing, 20, 28},
 };
 constexpr int EasyLevel = 1;
+// Targeted attempts draw from streams of their own, apart from the natural mix's.
+constexpr uint64_t TargetedStream = 16;
+// An Easy puzzle aimed at hidden singles is dug this far below the range and then gets clues
+// back: with fewer givens, naked singles alone get stuck more often.
+constexpr int EasyDigBelowRange = 6;
 
 }  // namespace
 
@@ -77,4 +83,25 @@ bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& 
         ++out.givens;
     }
     return false;
+}
+
+bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle& out) {
+    const LevelRule& rule = RuleOf(level);
+    Random random = RandomFor(seed, TargetedStream * static_cast<uint64_t>(target) + static_cast<uint64_t>(level), index);
+    out.solution = MakeFullGrid(random);
+    out.puzzle = out.solution;
+    int stopAt = 0;
+    if (level == EasyLevel) {
+        const int span = rule.mostGivens - rule.fewestGivens + 1;
+        stopAt = target == rule.lowestCode ? rule.fewestGivens + static_cast<int>(RandomBelow(random, span))
+                                           : rule.fewestGivens - EasyDigBelowRange;
+    }
+    uint8_t removed[CellCount];
+    out.givens = CellCount - DigPuzzle(out.puzzle, random, stopAt, removed);
+    if (out.givens > rule.mostGivens) return false;
+    out.code = GradePuzzle(out.puzzle);
+    const bool inRange = out.givens >= rule.fewestGivens;
+    if (out.code == target && inRange) return true;
+    if (out.code != 0 && out.code < target) return inRange && out.code >= rule.lowestCode;
+    return SearchTowardTechnique(out, target, rule.fewestGivens, rule.mostGivens, random);
 }
