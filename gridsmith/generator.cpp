@@ -29,6 +29,12 @@ constexpr int EasyDigBelowRange = 6;
 
 const LevelRule& RuleOf(int level) { return levelRules[level]; }
 
+int LevelOfCode(int code) {
+    for (int level = 1; level <= 4; ++level)
+        if (code >= levelRules[level].lowestCode && code <= levelRules[level].highestCode) return level;
+    return 0;
+}
+
 int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount]) {
     uint8_t order[CellCount];
     for (int cell = 0; cell < CellCount; ++cell) order[cell] = static_cast<uint8_t>(cell);

@@ -15,6 +15,8 @@ struct LevelRule {
 };
 // Levels 1..4: Easy, Medium, Hard, Expert.
 const LevelRule& RuleOf(int level);
+// The level whose band holds a technique code 1..11; 0 for any other code.
+int LevelOfCode(int code);
 
 struct GeneratedPuzzle {
     Grid puzzle{}, solution{};

@@ -7,6 +7,7 @@
 
 #include "gridsmith/generator.h"
 #include "gridsmith/grader.h"
+#include "gridsmith/library_reader.h"
 #include "gridsmith/library_writer.h"
 #include "gridsmith/puzzle_identity.h"
 #include "gridsmith/solver.h"
@@ -15,11 +16,7 @@
 
 namespace {
 
-int64_t LittleEndian(const uint8_t* at, int width) {
-    uint64_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = value << 8 | at[i];
-    return static_cast<int64_t>(value);
-}
+int64_t LittleEndian(const uint8_t* at, int width) { return static_cast<int64_t>(ReadLittleEndian(at, width)); }
 
 std::string CheckHeader(const uint8_t* header, int64_t fileSize, int& level, int64_t& count, int64_t& imported) {
     if (fileSize < LibraryHeaderSize) return "shorter than its header";
