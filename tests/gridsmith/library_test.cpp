@@ -139,6 +139,20 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
          },
          "record 2: given count 41 is outside the range of level 1 (36-40)", "makkelijk.sdb"},
         {"technique code", [&](auto& b) { b[second + RecordTechniqueOffset] = 4; }, "record 2: technique code 4, the grader finds 3"},
+        {"a pair in disguise",
+         [&](auto& b) {
+             // Record 3 becomes record 1 in disguise, its puzzle and solution alike.
+             Grid puzzle, solution;
+             std::copy_n(b.begin() + RecordOffset(0) + RecordPuzzleOffset, CellCount, puzzle.begin());
+             std::copy_n(b.begin() + RecordOffset(0) + RecordSolutionOffset, CellCount, solution.begin());
+             puzzle = Disguised(puzzle, 11), solution = Disguised(solution, 11);
+             std::copy(puzzle.begin(), puzzle.end(), b.begin() + RecordOffset(2) + RecordPuzzleOffset);
+             std::copy(solution.begin(), solution.end(), b.begin() + RecordOffset(2) + RecordSolutionOffset);
+             std::copy_n(b.begin() + RecordOffset(0) + RecordGivenCountOffset, 2, b.begin() + RecordOffset(2) + RecordGivenCountOffset);
+         },
+         "record 3: the same puzzle as record 1 in disguise"},
+        {"more imported records than records", [](auto& b) { b[HeaderImportedCountOffset] = 13; },
+         "header: 13 imported records, more than its 12 records"},
         // Expert puzzles have the givens of Hard, not its techniques.
         {"band of the level", [](auto& b) { b[HeaderLevelOffset] = 3; }, "is outside the band of level 3 (4-7)", "expert.sdb"},
     };
