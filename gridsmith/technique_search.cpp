@@ -30,10 +30,13 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
     bool solved = SolveWith(enough, target);
     while (!solved || puzzle.givens < fewest) {
         if (puzzle.givens >= most) return false;
+        // Until techniques 1..target solve it, only a cell they leave open can help them; after,
+        // any cell that the easier techniques leave open keeps the code while the givens grow.
+        const CandidateGrid& helped = solved ? easier : enough;
         uint8_t open[CellCount];
         int openCount = 0;
         for (int cell = 0; cell < CellCount; ++cell)
-            if (!easier.digits[cell]) open[openCount++] = static_cast<uint8_t>(cell);
+            if (!helped.digits[cell]) open[openCount++] = static_cast<uint8_t>(cell);
         Shuffle(random, open, openCount);
         // The clue that leaves the fewest cells to techniques beyond target and the most to
         // target itself; one that lets techniques 1..target − 1 solve the puzzle is never taken.
