@@ -67,7 +67,8 @@ int64_t CountLines(const std::string& path) {
 
 // The existing library of each level, when the import appends to it: checked first, so that
 // what is written stays a sound library.
-bool ReadExistingLibraries(const std::string& folder, LibraryContents existing[5], ImportFindings& findings) {
+bool ReadExistingLibraries(const std::string& folder, LibraryContents existing[LibraryLastLevel + 1],
+                           ImportFindings& findings) {
     for (int level = LibraryFirstLevel; level <= LibraryLastLevel; ++level) {
         const std::string path = JoinPath(folder, LibraryFileNames[level]);
         if (KindOfPath(path) == PathKind::Missing) continue;
@@ -134,7 +135,7 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
         WriteText(stderr, "gridsmith: removed " + name + ", left by a run that has ended\n");
 
     ImportFindings findings;
-    LibraryContents existing[5];
+    LibraryContents existing[LibraryLastLevel + 1];
     if (!options.replace && !ReadExistingLibraries(options.out, existing, findings)) return Failed;
     Progress progress;
     StartProgress(progress, StandardErrorIsTerminal(), "Import", totalLines);

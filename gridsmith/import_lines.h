@@ -11,6 +11,7 @@
 
 #include "gridsmith/generator.h"
 #include "gridsmith/puzzle_identity.h"
+#include "library/library_format.h"
 
 enum class LineKind { Skipped, Puzzle, Refused };
 
@@ -30,7 +31,7 @@ ImportLine JudgeImportLine(const std::string& line);
 // What an import has found so far: its new puzzles per level, and the puzzles it must not add
 // again (those of the libraries it appends to, and its own).
 struct ImportFindings {
-    std::vector<GeneratedPuzzle> byLevel[5];  // index: level 1..4
+    std::vector<GeneratedPuzzle> byLevel[LibraryLastLevel + 1];  // index: level 1..4
     PuzzleSet known;
     int64_t knownCount = 0;  // the numbers given to puzzles in known
     int64_t skipped = 0, refused = 0;
