@@ -47,7 +47,7 @@ bool FitsWithout(const Grid& puzzle, int cell, int gone, int digit) {
 
 // Whether the other givens alone force a clue's digit into its cell: the only digit its peers
 // leave it, or the only place for the digit in one of its units. Such a clue can go without a
-// search, and early in the digging most can: Easy puzzles are dug some 40 % faster.
+// search, and early in the digging most can, which makes digging Easy puzzles cheaper.
 bool ForcedWithout(const Grid& puzzle, int cell) {
     const int digit = puzzle[cell];
     DigitMask peers = 0;
