@@ -27,6 +27,11 @@ if(SUDOKU_FUZZ)
         target_link_libraries(${fuzzer} PRIVATE game_english platform_headless)
         target_link_options(${fuzzer} PRIVATE -fsanitize=fuzzer)
     endforeach()
+    # gridsmith's import reads text from outside: its fuzzer links gridsmith alone.
+    add_subdirectory(gridsmith)
+    add_executable(import_fuzzer tests/fuzz/import_fuzzer.cpp)
+    target_link_libraries(import_fuzzer PRIVATE gridsmith_core)
+    target_link_options(import_fuzzer PRIVATE -fsanitize=fuzzer)
     return()
 endif()
 

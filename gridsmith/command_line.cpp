@@ -9,7 +9,9 @@
 #include <random>
 #include <thread>
 
+#include "gridsmith/exit_status.h"
 #include "gridsmith/grade_lines.h"
+#include "gridsmith/import_command.h"
 #include "gridsmith/level_generation.h"
 #include "gridsmith/library_check.h"
 #include "gridsmith/library_summary.h"
@@ -25,13 +27,14 @@
 
 namespace {
 
-constexpr int Failed = 1, BadUsage = 2, Interrupted = 130;
 constexpr int MostThreads = 1024;
 
 const char* const HelpText =
     "Usage: gridsmith [OPTION]...        write the puzzle library files\n"
     "       gridsmith grade [FILE]       grade puzzles, one per line (standard input without FILE)\n"
     "       gridsmith check FILE...      validate library files\n"
+    "       gridsmith import FILE... [--out DIR] [--replace]\n"
+    "                                    add puzzles from text files to the libraries\n"
     "\n"
     "Writes makkelijk.sdb, gemiddeld.sdb, moeilijk.sdb and expert.sdb, each replaced only once\n"
     "it is complete. Every puzzle has one solution and is graded by the hardest technique it needs.\n"
@@ -43,10 +46,19 @@ const char* const HelpText =
     "  --seed S       0..18446744073709551615; the same seed, count and levels give the same\n"
     "                 files whatever the threads (default: random, printed on standard error\n"
     "                 at the start, even with --quiet, and in the summary)\n"
+    "  --mix M        even: every technique of a level's band as the hardest of an equal share\n"
+    "                 of its puzzles (default); natural: whatever random puzzles give\n"
     "  --threads T    worker threads (default: all cores)\n"
     "  --quiet        no progress bar and no summary\n"
     "  --help         show this help\n"
     "  --version      show the version\n"
+    "\n"
+    "import reads one puzzle a line: 81 cells in row order, 1-9 a given, 0 or . an empty cell;\n"
+    "the rest of the line is ignored, as are empty lines and lines starting with #. Each puzzle\n"
+    "with one solution goes to the level whose techniques it needs, whatever its givens; one the\n"
+    "libraries in DIR hold already, in disguise too, is skipped. --replace writes libraries of\n"
+    "the imported puzzles alone (a level that gets none keeps its file). A refused line is\n"
+    "named on standard error with its reason, and the run then ends with status 1.\n"
     "\n"
     "grade prints per line the technique code: 1..11 for the hardest technique needed, 0 when the\n"
     "11 techniques do not solve it, x for a line that is no puzzle with exactly one solution.\n"
@@ -59,6 +71,7 @@ struct Options {
     uint64_t seed = 0;
     bool seedGiven = false;
     int threads = 0;
+    Mix mix = Mix::Even;
     bool quiet = false;
     bool help = false, version = false;
 };
@@ -106,7 +119,8 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
             options.quiet = true;
             continue;
         }
-        if (name != "--out" && name != "--count" && name != "--level" && name != "--seed" && name != "--threads")
+        if (name != "--out" && name != "--count" && name != "--level" && name != "--seed" && name != "--threads" &&
+            name != "--mix")
             return "unknown option '" + arguments[i] + "'";
         if (!inlineValue) {
             // "--out --help" is a forgotten value, not a folder named --help.
@@ -125,6 +139,9 @@ std::string ParseOptions(const std::vector<std::string>& arguments, Options& opt
             const int level = ParseLevel(value);
             if (!level) return "--level must be easy, medium, hard, expert or 1..4, not '" + value + "'";
             options.levels.push_back(level);
+        } else if (name == "--mix") {
+            if (value != "even" && value != "natural") return "--mix must be even or natural, not '" + value + "'";
+            options.mix = value == "even" ? Mix::Even : Mix::Natural;
         } else if (name == "--seed") {
             if (!ParseNumber(value, UINT64_MAX, options.seed)) return "--seed must be a whole number, not '" + value + "'";
             options.seedGiven = true;
@@ -171,7 +188,7 @@ int WriteLevel(const Options& options, int level, const std::string& path, Libra
     }
     Progress progress;
     StartProgress(progress, !options.quiet && StandardErrorIsTerminal(), RuleOf(level).name, options.count);
-    const int64_t written = GenerateLevel(level, options.seed, options.count, options.threads, InterruptRequested,
+    const int64_t written = GenerateLevel(level, options.mix, options.seed, options.count, options.threads, InterruptRequested,
                                           [&](const GeneratedPuzzle& puzzle) {
                                               if (!AddRecord(writer, puzzle, error)) return false;
                                               CountPuzzle(summary, puzzle.givens, puzzle.code);
@@ -278,9 +295,10 @@ int ShowHelp() {
 int RunGridsmith(const std::vector<std::string>& arguments) {
     const std::string first = arguments.empty() ? "" : arguments[0];
     if (first == "-h") return ShowHelp();
-    if (first == "grade" || first == "check") {
+    if (first == "grade" || first == "check" || first == "import") {
         const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
         if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) return ShowHelp();
+        if (first == "import") return ImportPuzzles(rest);
         return first == "grade" ? Grade(rest) : Check(rest);
     }
     Options options;

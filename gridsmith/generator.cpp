@@ -4,6 +4,7 @@
 
 #include "gridsmith/grader.h"
 #include "gridsmith/solver.h"
+#include "gridsmith/technique_search.h"
 
 namespace {
 
@@ -18,10 +19,55 @@ const LevelRule levelRules[] = {
     {"Expert", XWing, XyzWing, 20, 28},
 };
 constexpr int EasyLevel = 1;
+// Targeted attempts draw from streams of their own, apart from the natural mix's.
+constexpr uint64_t TargetedStream = 16;
+// An Easy puzzle aimed at hidden singles is dug this far below the range and then gets clues
+// back: with fewer givens, naked singles alone get stuck more often.
+constexpr int EasyDigBelowRange = 6;
 
 }  // namespace
 
 const LevelRule& RuleOf(int level) { return levelRules[level]; }
+
+int LevelOfCode(int code) {
+    for (int level = 1; level <= 4; ++level)
+        if (code >= levelRules[level].lowestCode && code <= levelRules[level].highestCode) return level;
+    return 0;
+}
+
+namespace {
+
+// Whether digit fits an empty cell as far as the givens of its row, column and box say, leaving
+// out the clue of the cell gone.
+bool FitsWithout(const Grid& puzzle, int cell, int gone, int digit) {
+    for (int peer : Tables.peers[cell])
+        if (peer != gone && puzzle[peer] == digit) return false;
+    return true;
+}
+
+// Whether the other givens alone force a clue's digit into its cell: the only digit its peers
+// leave it, or the only place for the digit in one of its units. Such a clue can go without a
+// search, and early in the digging most can, which makes digging Easy puzzles cheaper.
+bool ForcedWithout(const Grid& puzzle, int cell) {
+    const int digit = puzzle[cell];
+    DigitMask peers = 0;
+    for (int peer : Tables.peers[cell])
+        if (puzzle[peer]) peers |= DigitBit(puzzle[peer]);
+    if ((AllDigits & ~peers) == DigitBit(digit)) return true;
+    for (int unit : {int{Tables.row[cell]}, 9 + Tables.column[cell], 18 + Tables.box[cell]}) {
+        bool elsewhere = false;
+        for (int other : Tables.units[unit]) {
+            if (other != cell && !puzzle[other] && FitsWithout(puzzle, other, cell, digit)) {
+                elsewhere = true;
+                break;
+            }
+        }
+        if (!elsewhere) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount]) {
     uint8_t order[CellCount];
@@ -30,7 +76,7 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
     int removedCount = 0;
     for (int cell : order) {
         if (CellCount - removedCount <= stopAt) break;
-        if (HasSolutionWithout(puzzle, cell, puzzle[cell])) continue;  // the clue is needed
+        if (!ForcedWithout(puzzle, cell) && HasSolutionWithout(puzzle, cell, puzzle[cell])) continue;  // needed
         puzzle[cell] = 0;
         removed[removedCount++] = static_cast<uint8_t>(cell);
     }
@@ -77,4 +123,25 @@ bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& 
         ++out.givens;
     }
     return false;
+}
+
+bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle& out) {
+    const LevelRule& rule = RuleOf(level);
+    Random random = RandomFor(seed, TargetedStream * static_cast<uint64_t>(target) + static_cast<uint64_t>(level), index);
+    out.solution = MakeFullGrid(random);
+    out.puzzle = out.solution;
+    int stopAt = 0;
+    if (level == EasyLevel) {
+        const int span = rule.mostGivens - rule.fewestGivens + 1;
+        stopAt = target == rule.lowestCode ? rule.fewestGivens + static_cast<int>(RandomBelow(random, span))
+                                           : rule.fewestGivens - EasyDigBelowRange;
+    }
+    uint8_t removed[CellCount];
+    out.givens = CellCount - DigPuzzle(out.puzzle, random, stopAt, removed);
+    if (out.givens > rule.mostGivens) return false;
+    out.code = GradePuzzle(out.puzzle);
+    const bool inRange = out.givens >= rule.fewestGivens;
+    if (out.code == target && inRange) return true;
+    if (out.code != 0 && out.code < target) return inRange && out.code >= rule.lowestCode;
+    return SearchTowardTechnique(out, target, rule.fewestGivens, rule.mostGivens, random);
 }

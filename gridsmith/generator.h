@@ -15,6 +15,8 @@ struct LevelRule {
 };
 // Levels 1..4: Easy, Medium, Hard, Expert.
 const LevelRule& RuleOf(int level);
+// The level whose band holds a technique code 1..11; 0 for any other code.
+int LevelOfCode(int code);
 
 struct GeneratedPuzzle {
     Grid puzzle{}, solution{};
@@ -30,7 +32,13 @@ Grid MakeFullGrid(Random& random);
 // removal order and gives their number.
 int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount]);
 
-// Attempt number index of a level's generation, with a random generator of its own derived
+// Attempt number index of a level's generation in the natural mix, with a random generator of its own derived
 // from (seed, level, index), so that its outcome depends on nothing else. True, with out
 // filled, when the puzzle it makes belongs to the level.
 bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& out);
+
+// Attempt number index of a level's generation aimed at the technique code target of its band:
+// a random puzzle searched toward target (technique_search.h). True, with out filled, when it
+// made a puzzle of the level: of code target, or of another code of the band when the random
+// puzzle had one and was too easy to aim higher. Its outcome depends only on its arguments.
+bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle& out);

@@ -15,7 +15,19 @@ using Grid = std::array<uint8_t, CellCount>;
 using DigitMask = uint16_t;
 constexpr DigitMask AllDigits = 0x1FF;
 constexpr DigitMask DigitBit(int digit) { return static_cast<DigitMask>(1u << (digit - 1)); }
-inline int DigitCount(unsigned mask) { return __builtin_popcount(mask); }
+// The bits of a 9-bit mask (every digit mask and every mask over a unit's nine positions), by
+// table: the compiler's popcount is a library call on x86-64 without POPCNT, which gridsmith
+// does not demand, and was its hottest function.
+struct BitCountTable {
+    uint8_t of[512];
+};
+constexpr BitCountTable MakeBitCountTable() {
+    BitCountTable t{};
+    for (int mask = 1; mask < 512; ++mask) t.of[mask] = static_cast<uint8_t>(t.of[mask >> 1] + (mask & 1));
+    return t;
+}
+inline constexpr BitCountTable BitCounts = MakeBitCountTable();
+inline int DigitCount(unsigned mask) { return BitCounts.of[mask & 0x1FF]; }
 // The smallest digit of a non-empty mask.
 inline int LowestDigit(unsigned mask) { return __builtin_ctz(mask) + 1; }
 

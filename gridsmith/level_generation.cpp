@@ -1,14 +1,23 @@
-// Workers take blocks of attempt numbers in turn and hand back each block's accepted puzzles;
-// the calling thread delivers the blocks in order. Workers stay at most a few blocks ahead of
-// delivery, so memory stays small whatever the count.
+// Workers take blocks of attempt numbers in turn and hand back each block's puzzles; the calling
+// thread takes them in attempt order. Workers stay at most a few blocks ahead of delivery, so
+// memory stays small whatever the count.
+//
+// In the even mix, attempt number i aims at code lowest + i mod k of the band. Whether a puzzle
+// is taken depends only on the attempts before it: it is dropped when its attempt's aim or its
+// own code already has its share, or when an earlier puzzle is the same in disguise. A worker
+// skips an attempt whose aim has its share already, since that attempt's puzzle would be
+// dropped anyway; so the result stays the same whatever the threads.
 #include "gridsmith/level_generation.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "gridsmith/puzzle_identity.h"
 
 // gridsmith ships built for speed (gridsmith/CMakeLists.txt), as the benchmark's figures say.
 #if defined(__OPTIMIZE_SIZE__) || !defined(__OPTIMIZE__)
@@ -20,15 +29,33 @@ namespace {
 constexpr uint64_t AttemptsPerBlock = 16;
 constexpr uint64_t BlocksAheadPerThread = 4;
 
+struct Attempt {
+    int aim = 0;  // the code aimed at; 0 in the natural mix
+    GeneratedPuzzle puzzle;
+};
+
 struct Blocks {
     std::mutex lock;
     std::condition_variable workWanted, blockDone;
-    std::map<uint64_t, std::vector<GeneratedPuzzle>> done;  // finished blocks not delivered yet
+    std::map<uint64_t, std::vector<Attempt>> done;  // finished blocks not delivered yet
     uint64_t nextToStart = 0, nextToDeliver = 0, aheadLimit = 0;
     bool finished = false;
+    std::atomic<bool> shareTaken[LastTechniqueCode + 1] = {};  // by code, in the even mix
 };
 
-void Work(Blocks& blocks, int level, uint64_t seed, bool (*stopRequested)()) {
+struct Plan {
+    int level = 0;
+    Mix mix = Mix::Natural;
+    uint64_t seed = 0;
+};
+
+int AimOf(const LevelRule& rule, uint64_t attempt) {
+    const int codes = rule.highestCode - rule.lowestCode + 1;
+    return rule.lowestCode + static_cast<int>(attempt % static_cast<uint64_t>(codes));
+}
+
+void Work(Blocks& blocks, const Plan& plan, bool (*stopRequested)()) {
+    const LevelRule& rule = RuleOf(plan.level);
     std::unique_lock<std::mutex> guard(blocks.lock);
     while (true) {
         blocks.workWanted.wait(guard, [&] {
@@ -37,30 +64,54 @@ void Work(Blocks& blocks, int level, uint64_t seed, bool (*stopRequested)()) {
         if (blocks.finished) return;
         const uint64_t block = blocks.nextToStart++;
         guard.unlock();
-        std::vector<GeneratedPuzzle> accepted;
-        GeneratedPuzzle puzzle;
+        std::vector<Attempt> made;
+        Attempt attempt;
         for (uint64_t i = 0; i < AttemptsPerBlock && !stopRequested(); ++i) {
-            if (TryLevelAttempt(level, seed, block * AttemptsPerBlock + i, puzzle)) accepted.push_back(puzzle);
+            const uint64_t number = block * AttemptsPerBlock + i;
+            bool madeOne = false;
+            if (plan.mix == Mix::Natural) {
+                madeOne = TryLevelAttempt(plan.level, plan.seed, number, attempt.puzzle);
+            } else {
+                attempt.aim = AimOf(rule, number);
+                madeOne = !blocks.shareTaken[attempt.aim] &&
+                          TryTargetedAttempt(plan.level, attempt.aim, plan.seed, number, attempt.puzzle);
+            }
+            if (madeOne) made.push_back(attempt);
         }
         guard.lock();
-        blocks.done[block] = std::move(accepted);
+        blocks.done[block] = std::move(made);
         blocks.blockDone.notify_all();
     }
 }
 
 }  // namespace
 
-int64_t GenerateLevel(int level, uint64_t seed, int64_t count, int threads, bool (*stopRequested)(),
+Shares EvenShares(int level, int64_t count) {
+    const LevelRule& rule = RuleOf(level);
+    const int codes = rule.highestCode - rule.lowestCode + 1;
+    Shares shares;
+    for (int i = 0; i < codes; ++i) shares.of[rule.lowestCode + i] = count / codes + (i < count % codes ? 1 : 0);
+    return shares;
+}
+
+int64_t GenerateLevel(int level, Mix mix, uint64_t seed, int64_t count, int threads, bool (*stopRequested)(),
                       const PuzzleSink& sink) {
+    const Plan plan{level, mix, seed};
+    const Shares shares = mix == Mix::Even ? EvenShares(level, count) : Shares{};
     Blocks blocks;
     blocks.aheadLimit = BlocksAheadPerThread * static_cast<uint64_t>(threads);
+    // A code whose share is 0 (a count below the band's size) is never aimed at.
+    const LevelRule& rule = RuleOf(level);
+    for (int code = rule.lowestCode; mix == Mix::Even && code <= rule.highestCode; ++code)
+        blocks.shareTaken[code] = shares.of[code] == 0;
     std::vector<std::thread> workers;
-    for (int i = 0; i < threads; ++i) workers.emplace_back(Work, std::ref(blocks), level, seed, stopRequested);
+    for (int i = 0; i < threads; ++i) workers.emplace_back(Work, std::ref(blocks), std::cref(plan), stopRequested);
 
-    int64_t delivered = 0;
+    PuzzleSet taken;
+    int64_t delivered = 0, byCode[LastTechniqueCode + 1] = {};
     bool stopped = false;
     while (delivered < count && !stopped) {
-        std::vector<GeneratedPuzzle> next;
+        std::vector<Attempt> next;
         {
             std::unique_lock<std::mutex> guard(blocks.lock);
             // Waits in short steps: an interrupt sets its flag without waking anyone.
@@ -72,13 +123,18 @@ int64_t GenerateLevel(int level, uint64_t seed, int64_t count, int threads, bool
             blocks.done.erase(blocks.nextToDeliver++);
             blocks.workWanted.notify_all();
         }
-        for (const GeneratedPuzzle& puzzle : next) {
+        for (const Attempt& attempt : next) {
             if (delivered == count) break;
+            const GeneratedPuzzle& puzzle = attempt.puzzle;
+            if (mix == Mix::Even && (blocks.shareTaken[attempt.aim] || byCode[puzzle.code] >= shares.of[puzzle.code]))
+                continue;
+            if (FindInDisguise(taken, puzzle.puzzle) >= 0) continue;
             if (!sink(puzzle)) {
                 stopped = true;
                 break;
             }
-            ++delivered;
+            AddPuzzle(taken, puzzle.puzzle, delivered++);
+            if (++byCode[puzzle.code] == shares.of[puzzle.code]) blocks.shareTaken[puzzle.code] = true;
         }
     }
     {

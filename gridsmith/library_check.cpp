@@ -7,19 +7,18 @@
 
 #include "gridsmith/generator.h"
 #include "gridsmith/grader.h"
+#include "gridsmith/library_reader.h"
+#include "gridsmith/library_writer.h"
+#include "gridsmith/puzzle_identity.h"
 #include "gridsmith/solver.h"
 #include "gridsmith/system.h"
 #include "library/library_format.h"
 
 namespace {
 
-int64_t LittleEndian(const uint8_t* at, int width) {
-    uint64_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = value << 8 | at[i];
-    return static_cast<int64_t>(value);
-}
+int64_t LittleEndian(const uint8_t* at, int width) { return static_cast<int64_t>(ReadLittleEndian(at, width)); }
 
-std::string CheckHeader(const uint8_t* header, int64_t fileSize, int& level, int64_t& count) {
+std::string CheckHeader(const uint8_t* header, int64_t fileSize, int& level, int64_t& count, int64_t& imported) {
     if (fileSize < LibraryHeaderSize) return "shorter than its header";
     const int32_t magic = static_cast<int32_t>(LittleEndian(header + HeaderMagicOffset, 4));
     const int version = header[HeaderVersionOffset];
@@ -37,6 +36,11 @@ std::string CheckHeader(const uint8_t* header, int64_t fileSize, int& level, int
     }
     count = static_cast<int32_t>(LittleEndian(header + HeaderRecordCountOffset, 4));
     if (count <= 0) return "header: record count " + std::to_string(count) + " offers no puzzle";
+    imported = static_cast<uint32_t>(LittleEndian(header + HeaderImportedCountOffset, 4));
+    if (imported > count) {
+        return "header: " + std::to_string(imported) + " imported records, more than its " + std::to_string(count) +
+               " records";
+    }
     const int64_t expected = RecordOffset(count);
     if (fileSize != expected) {
         return "header: " + std::to_string(count) + " records need " + std::to_string(expected) + " bytes, the file has " +
@@ -45,7 +49,10 @@ std::string CheckHeader(const uint8_t* header, int64_t fileSize, int& level, int
     return "";
 }
 
-std::string CheckRecord(const uint8_t* record, int level, LibrarySummary& summary) {
+// Checks one record; an imported one may have any given count. Records already checked are in
+// seen, by number.
+std::string CheckRecord(const uint8_t* record, int64_t number, bool imported, int level, PuzzleSet& seen,
+                        LibrarySummary& summary) {
     Grid puzzle, solution;
     int givens = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -62,7 +69,7 @@ std::string CheckRecord(const uint8_t* record, int level, LibrarySummary& summar
         return "given count " + std::to_string(record[RecordGivenCountOffset]) + ", the puzzle has " + std::to_string(givens);
     }
     const LevelRule& rule = RuleOf(level);
-    if (givens < rule.fewestGivens || givens > rule.mostGivens) {
+    if (!imported && (givens < rule.fewestGivens || givens > rule.mostGivens)) {
         return "given count " + std::to_string(givens) + " is outside the range of level " + std::to_string(level) + " (" +
                std::to_string(rule.fewestGivens) + "-" + std::to_string(rule.mostGivens) + ")";
     }
@@ -72,6 +79,9 @@ std::string CheckRecord(const uint8_t* record, int level, LibrarySummary& summar
         return "technique code " + std::to_string(code) + " is outside the band of level " + std::to_string(level) + " (" +
                std::to_string(rule.lowestCode) + "-" + std::to_string(rule.highestCode) + ")";
     }
+    const int64_t same = FindInDisguise(seen, puzzle);
+    if (same >= 0) return "the same puzzle as record " + std::to_string(same) + " in disguise";
+    AddPuzzle(seen, puzzle, number);
     CountPuzzle(summary, givens, code);
     return "";
 }
@@ -87,14 +97,15 @@ LibraryCheck CheckLibraryFile(const std::string& path) {
     }
     uint8_t header[LibraryHeaderSize] = {};
     const int64_t size = FileSizeOf(file);
-    int64_t count = 0;
+    int64_t count = 0, imported = 0;
     if (std::fread(header, 1, sizeof header, file) != sizeof header && size >= LibraryHeaderSize) {
         check.fault = "cannot be read";
     } else {
-        check.fault = CheckHeader(header, size, check.level, count);
+        check.fault = CheckHeader(header, size, check.level, count, imported);
     }
     constexpr int64_t Chunk = 1024;
     std::vector<uint8_t> records(static_cast<size_t>(Chunk * PuzzleRecordSize));
+    PuzzleSet seen;
     for (int64_t first = 0; check.fault.empty() && first < count; first += Chunk) {
         const int64_t n = std::min(Chunk, count - first);
         if (std::fread(records.data(), PuzzleRecordSize, static_cast<size_t>(n), file) != static_cast<size_t>(n)) {
@@ -102,8 +113,10 @@ LibraryCheck CheckLibraryFile(const std::string& path) {
             break;
         }
         for (int64_t i = 0; i < n && check.fault.empty(); ++i) {
-            const std::string fault = CheckRecord(records.data() + i * PuzzleRecordSize, check.level, check.summary);
-            if (!fault.empty()) check.fault = "record " + std::to_string(first + i + 1) + ": " + fault;
+            const int64_t number = first + i + 1;
+            const std::string fault = CheckRecord(records.data() + i * PuzzleRecordSize, number,
+                                                  number > count - imported, check.level, seen, check.summary);
+            if (!fault.empty()) check.fault = "record " + std::to_string(number) + ": " + fault;
         }
     }
     std::fclose(file);

@@ -14,6 +14,7 @@ struct LibraryCheck {
 // Checks, in order: the header; the record count against the file size; then each record:
 // digits in range, the puzzle consistent with its solution and the solution a valid grid,
 // exactly one solution, the stored given count and its place in the range of the header's
-// level, and the stored technique code equal to the grader's and within the band of that
-// level. A fault in a record names its 1-based number.
+// level (not for the imported records that the header counts at the end), the stored technique
+// code equal to the grader's and within the band of that level, and no earlier record the same
+// puzzle in disguise. A fault in a record names its 1-based number, and the earlier record's.
 LibraryCheck CheckLibraryFile(const std::string& path);

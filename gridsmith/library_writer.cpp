@@ -18,13 +18,14 @@ bool Flush(LibraryWriter& writer, std::string& error) {
 
 }  // namespace
 
-void EncodeHeader(uint8_t header[LibraryHeaderSize], int level, int32_t count) {
-    for (int64_t i = 0; i < LibraryHeaderSize; ++i) header[i] = 0;  // the reserved bytes stay 0
+void EncodeHeader(uint8_t header[LibraryHeaderSize], int level, int32_t count, int32_t importedCount) {
+    for (int64_t i = 0; i < LibraryHeaderSize; ++i) header[i] = 0;
     PutLittleEndian(header + HeaderMagicOffset, static_cast<uint32_t>(LibraryMagic), 4);
     header[HeaderVersionOffset] = LibraryVersion;
     header[HeaderLevelOffset] = static_cast<uint8_t>(level);
     PutLittleEndian(header + HeaderRecordSizeOffset, PuzzleRecordSize, 2);
     PutLittleEndian(header + HeaderRecordCountOffset, static_cast<uint32_t>(count), 4);
+    PutLittleEndian(header + HeaderImportedCountOffset, static_cast<uint32_t>(importedCount), 4);
 }
 
 void EncodeRecord(uint8_t record[PuzzleRecordSize], const GeneratedPuzzle& puzzle) {
@@ -36,10 +37,11 @@ void EncodeRecord(uint8_t record[PuzzleRecordSize], const GeneratedPuzzle& puzzl
     record[RecordTechniqueOffset] = static_cast<uint8_t>(puzzle.code);
 }
 
-bool StartLibrary(LibraryWriter& writer, const std::string& path, int level, int32_t count, std::string& error) {
+bool StartLibrary(LibraryWriter& writer, const std::string& path, int level, int32_t count, std::string& error,
+                  int32_t importedCount) {
     if (!CreatePendingFile(path, writer.file, error)) return false;
     writer.buffer.assign(LibraryHeaderSize, 0);
-    EncodeHeader(writer.buffer.data(), level, count);
+    EncodeHeader(writer.buffer.data(), level, count, importedCount);
     return true;
 }
 

@@ -49,6 +49,37 @@ inline void Toggle(Search& s, int cell, DigitMask bit) {
     s.boxUsed[Tables.box[cell]] ^= bit;
 }
 
+// Looks in every unit for a digit that the unit still lacks: with no place left, gives false;
+// with one place, makes that cell and digit the branch (best, the position in s.empties, and
+// bestMask). candidates holds the candidates of the cells s.empties[depth..].
+bool FindForcedDigit(const Search& s, int depth, const DigitMask candidates[CellCount], int& best, DigitMask& bestMask) {
+    bool empty[CellCount] = {};
+    for (int i = depth; i < s.emptyCount; ++i) empty[s.empties[i]] = true;
+    for (int unit = 0; unit < UnitCount; ++unit) {
+        DigitMask once = 0, twice = 0, placed = 0;
+        for (int cell : Tables.units[unit]) {
+            if (!empty[cell]) {
+                placed |= s.digits[cell] ? DigitBit(s.digits[cell]) : 0;
+                continue;
+            }
+            twice |= once & candidates[cell];
+            once |= candidates[cell];
+        }
+        if ((once | placed) != AllDigits) return false;
+        const DigitMask single = once & ~twice;
+        if (!single) continue;
+        const DigitMask bit = single & -single;
+        for (int cell : Tables.units[unit]) {
+            if (!empty[cell] || !(candidates[cell] & bit)) continue;
+            for (int i = depth; i < s.emptyCount; ++i)
+                if (s.empties[i] == cell) best = i;
+            bestMask = bit;
+            return true;
+        }
+    }
+    return true;
+}
+
 // True when the limit has been reached and the search must stop.
 bool SearchFrom(Search& s, int depth) {
     if (depth == s.emptyCount) {
@@ -57,8 +88,9 @@ bool SearchFrom(Search& s, int depth) {
     }
     int best = depth, bestCount = 10;
     DigitMask bestMask = 0;
+    DigitMask candidates[CellCount];
     for (int i = depth; i < s.emptyCount; ++i) {
-        const DigitMask mask = Candidates(s, s.empties[i]);
+        const DigitMask mask = candidates[s.empties[i]] = Candidates(s, s.empties[i]);
         const int count = DigitCount(mask);
         if (count < bestCount) {
             best = i, bestCount = count, bestMask = mask;
@@ -66,6 +98,10 @@ bool SearchFrom(Search& s, int depth) {
         }
     }
     if (bestCount == 0) return false;
+    // Without a cell of one candidate, a digit with one place left in a unit is forced there, and
+    // a digit with none ends the branch: this cuts the search for a missing solution from
+    // seconds to milliseconds. Filling grids in a given digit order keeps to plain branching.
+    if (bestCount > 1 && !s.digitOrder && !FindForcedDigit(s, depth, candidates, best, bestMask)) return false;
     const uint8_t cell = s.empties[best];
     s.empties[best] = s.empties[depth];
     s.empties[depth] = cell;

@@ -16,7 +16,8 @@ constexpr int64_t HeaderVersionOffset = 4;      // 1 byte
 constexpr int64_t HeaderLevelOffset = 5;        // 1 byte
 constexpr int64_t HeaderRecordSizeOffset = 6;   // 2 bytes, signed
 constexpr int64_t HeaderRecordCountOffset = 8;  // 4 bytes, signed; 0 or negative: no puzzle
-// Bytes 12..15 are reserved: the reader never looks at them and gridsmith writes zeros there.
+// Bytes 12..15 are reserved: the reader never looks at them. gridsmith keeps there the number of
+// imported records at the end of the file, 0 in a library it generated.
 constexpr int64_t HeaderReservedOffset = 12;
 
 // Record fields: offsets from the start of a record. Cell k (1..81, row by row) is byte k − 1.

@@ -306,6 +306,43 @@ def missing_share_scenario(session):
     assert text.strip().startswith("gridsmith: cannot create the folder \\\\server\\share: "), text
 
 
+def import_scenario(session):
+    """gridsmith.exe imports a file with a byte-order mark, CRLF line ends and a non-ASCII name,
+    names a refused line by file and number, writes what the native gridsmith writes from the same
+    file, and adds nothing when the file is imported again."""
+    assert os.path.isfile(NATIVE_GRIDSMITH), \
+        f"{NATIVE_GRIDSMITH} is missing: build the native preset (scripts/build native) to compare with it"
+    folder = gridsmith_folder(session, "Gridsmith import ü-")
+    lines = ["# Saturday's puzzles",
+             "003020600900305001001806400008102900700000008006708200002609500800203009005010300  easy",
+             "",
+             "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......  17 givens",
+             "12345 not a puzzle"]
+    name = "wéék.txt"
+    text = ("\ufeff" + "\r\n".join(lines) + "\r\n").encode("utf-8")
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(text)
+    status, output = run_gridsmith(session, folder, "import", name, "--out", ".")
+    harness.assert_equal(status, 1, f"gridsmith.exe import's exit status ({output})")
+    assert f"gridsmith: {name}:5: not 81 cells: the puzzle ends after 5" in output, output
+    assert "Easy (makkelijk.sdb): 1 added, 1 puzzles now" in output, output
+    assert "Medium (gemiddeld.sdb): 1 added, 1 puzzles now" in output, output
+    harness.assert_equal(sorted(n for n in os.listdir(folder) if n.endswith(".sdb")), ["gemiddeld.sdb", "makkelijk.sdb"],
+                         "the libraries written")
+    status, output = run_gridsmith(session, folder, "check", "makkelijk.sdb", "gemiddeld.sdb")
+    assert status == 0, f"gridsmith.exe check found a fault: {output}"
+    with tempfile.TemporaryDirectory() as native:
+        path = os.path.join(native, name)
+        with open(path, "wb") as f:
+            f.write(text)
+        subprocess.run([NATIVE_GRIDSMITH, "import", path, "--out", native], capture_output=True, timeout=300)
+        for library in ["makkelijk.sdb", "gemiddeld.sdb"]:
+            with open(os.path.join(folder, library), "rb") as windows, open(os.path.join(native, library), "rb") as linux:
+                assert windows.read() == linux.read(), f"{library} differs between gridsmith.exe and the native gridsmith"
+    status, output = run_gridsmith(session, folder, "import", name, "--out", ".")
+    assert "2 skipped as already there, 1 refused" in output, output
+
+
 SCENARIOS = [
     ("gridsmith.exe writes libraries the player shows [morvane.exe]", generated_library_scenario,
      dict(exe_name="morvane.exe")),
@@ -315,4 +352,5 @@ SCENARIOS = [
     ("gridsmith.exe waits for a held library file until its deadline", held_library_scenario, {}),
     ("gridsmith.exe removes the temporary files of killed runs only", stale_files_scenario, {}),
     ("gridsmith.exe and the native gridsmith write the same bytes", same_bytes_scenario, {}),
+    ("gridsmith.exe imports a file as the native gridsmith does", import_scenario, {}),
 ]

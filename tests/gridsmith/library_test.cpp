@@ -13,6 +13,7 @@
 #include "gridsmith/command_line.h"
 #include "gridsmith/grade_lines.h"
 #include "gridsmith/grader.h"
+#include "gridsmith/level_generation.h"
 #include "gridsmith/library_check.h"
 #include "gridsmith/library_writer.h"
 #include "gridsmith/solver.h"
@@ -82,6 +83,50 @@ TEST(LibraryFiles, SameSeedSameBytesWhateverTheThreads) {
     EXPECT_NE(ReadWholeFile(one.Path("makkelijk.sdb")), ReadWholeFile(other.Path("makkelijk.sdb")));
 }
 
+// Shares as even as the count allows, the extra puzzles to the lowest codes.
+TEST(LibraryFiles, EvenSharesOfEveryCodeOfTheBand) {
+    struct Case {
+        int level;
+        int64_t count;
+        std::vector<int64_t> shares;  // from the band's lowest code up
+    };
+    const Case cases[] = {
+        {1, 1000, {500, 500}}, {1, 7, {4, 3}},       {2, 1000, {1000}},         {3, 1000, {250, 250, 250, 250}},
+        {3, 10, {3, 3, 2, 2}}, {4, 2, {1, 1, 0, 0}}, {4, 13, {4, 3, 3, 3}},
+    };
+    for (const Case& test : cases) {
+        const Shares shares = EvenShares(test.level, test.count);
+        const LevelRule& rule = RuleOf(test.level);
+        std::vector<int64_t> band;
+        for (int code = FirstTechniqueCode; code <= LastTechniqueCode; ++code) {
+            if (code >= rule.lowestCode && code <= rule.highestCode) band.push_back(shares.of[code]);
+            else EXPECT_EQ(shares.of[code], 0);
+        }
+        EXPECT_EQ(band, test.shares) << test.level << " " << test.count;
+    }
+}
+
+// The default mix: every code of each band holds its share, in libraries that check passes;
+// --mix natural gives the random mix, the same bytes on every run.
+TEST(LibraryFiles, TheDefaultMixHoldsEveryCodeOfEachBand) {
+    const TempFolder folder, natural, again;
+    ASSERT_EQ(Gridsmith({"--out", folder.path, "--count", "20", "--seed", "31", "--quiet"}), 0);
+    for (int level = 1; level <= 4; ++level) {
+        const LibraryCheck check = CheckLibraryFile(folder.Path(levelFiles[level - 1]));
+        EXPECT_EQ(check.fault, "");
+        const Shares shares = EvenShares(level, 20);
+        for (int code = FirstTechniqueCode; code <= LastTechniqueCode; ++code)
+            EXPECT_EQ(check.summary.byTechnique[code], shares.of[code]) << "level " << level << ", code " << code;
+    }
+    ASSERT_EQ(Gridsmith({"--out", natural.path, "--count", "20", "--seed", "31", "--mix", "natural", "--quiet"}), 0);
+    ASSERT_EQ(Gridsmith({"--out", again.path, "--count", "20", "--seed", "31", "--mix=natural", "--quiet", "--threads", "2"}), 0);
+    for (const char* name : levelFiles) {
+        EXPECT_EQ(CheckLibraryFile(natural.Path(name)).fault, "") << name;
+        EXPECT_EQ(ReadWholeFile(natural.Path(name)), ReadWholeFile(again.Path(name))) << name;
+    }
+    EXPECT_NE(ReadWholeFile(natural.Path("moeilijk.sdb")), ReadWholeFile(folder.Path("moeilijk.sdb")));
+}
+
 TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
     const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));  // for cellOf
     const int64_t second = RecordOffset(1);  // record 2
@@ -139,6 +184,20 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
          },
          "record 2: given count 41 is outside the range of level 1 (36-40)", "makkelijk.sdb"},
         {"technique code", [&](auto& b) { b[second + RecordTechniqueOffset] = 4; }, "record 2: technique code 4, the grader finds 3"},
+        {"a pair in disguise",
+         [&](auto& b) {
+             // Record 3 becomes record 1 in disguise, its puzzle and solution alike.
+             Grid puzzle, solution;
+             std::copy_n(b.begin() + RecordOffset(0) + RecordPuzzleOffset, CellCount, puzzle.begin());
+             std::copy_n(b.begin() + RecordOffset(0) + RecordSolutionOffset, CellCount, solution.begin());
+             puzzle = Disguised(puzzle, 11), solution = Disguised(solution, 11);
+             std::copy(puzzle.begin(), puzzle.end(), b.begin() + RecordOffset(2) + RecordPuzzleOffset);
+             std::copy(solution.begin(), solution.end(), b.begin() + RecordOffset(2) + RecordSolutionOffset);
+             std::copy_n(b.begin() + RecordOffset(0) + RecordGivenCountOffset, 2, b.begin() + RecordOffset(2) + RecordGivenCountOffset);
+         },
+         "record 3: the same puzzle as record 1 in disguise"},
+        {"more imported records than records", [](auto& b) { b[HeaderImportedCountOffset] = 13; },
+         "header: 13 imported records, more than its 12 records"},
         // Expert puzzles have the givens of Hard, not its techniques.
         {"band of the level", [](auto& b) { b[HeaderLevelOffset] = 3; }, "is outside the band of level 3 (4-7)", "expert.sdb"},
     };
@@ -206,6 +265,7 @@ TEST(LibraryFiles, BadCommandLinesWriteNothing) {
         {{"--level", "5"}, 2},
         {{"--level", "hardest"}, 2},
         {{"--threads", "0"}, 2},
+        {{"--mix", "rare"}, 2},
         {{"--seed", "18446744073709551616"}, 2},
         // An option's value is never another option.
         {{"--out", "--help"}, 2},

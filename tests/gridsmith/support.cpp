@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -114,4 +116,32 @@ ProgramRun RunProgram(std::vector<std::string> arguments, const std::function<vo
     run.out = ReadAll(out);
     run.err = ReadAll(err);
     return run;
+}
+
+Grid Disguised(const Grid& grid, uint64_t seed) {
+    std::mt19937_64 random(seed);
+    // A random order of three groups of three, each group's members in a random order.
+    auto lines = [&random] {
+        std::array<int, 9> order;
+        int groups[3] = {0, 1, 2};
+        std::shuffle(groups, groups + 3, random);
+        for (int g = 0; g < 3; ++g) {
+            int members[3] = {0, 1, 2};
+            std::shuffle(members, members + 3, random);
+            for (int m = 0; m < 3; ++m) order[g * 3 + m] = groups[g] * 3 + members[m];
+        }
+        return order;
+    };
+    const std::array<int, 9> rows = lines(), columns = lines();
+    std::array<uint8_t, 10> digits;
+    std::iota(digits.begin(), digits.end(), 0);
+    std::shuffle(digits.begin() + 1, digits.end(), random);
+    Grid out{};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int from = seed % 2 ? columns[c] * 9 + rows[r] : rows[r] * 9 + columns[c];
+            out[r * 9 + c] = digits[grid[from]];
+        }
+    }
+    return out;
 }

@@ -18,6 +18,11 @@ int BacktrackingCount(Grid grid, int limit);
 // An 81-character line: digits, '.' for an empty cell.
 Grid GridFromText(const std::string& text);
 
+// The grid in a disguise chosen by seed, written here without gridsmith's help: its digits
+// relabelled, rows swapped within bands and columns within stacks, bands and stacks swapped,
+// and transposed when the seed is odd. The same seed disguises a puzzle and its solution alike.
+Grid Disguised(const Grid& grid, uint64_t seed);
+
 // A fresh temporary folder, removed with its contents at the end of the test.
 struct TempFolder {
     TempFolder();
@@ -29,6 +34,7 @@ struct TempFolder {
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+inline std::vector<uint8_t> BytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 struct ProgramRun {
     int status = -1;  // the exit status, or 128 + the signal that ended the program

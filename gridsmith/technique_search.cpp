@@ -1,0 +1,68 @@
+// Adding a clue never makes a puzzle harder, and every deduction made without it stays valid
+// with it, so the search keeps two candidate grids solved as far as techniques 1..target − 1 and
+// 1..target go, and adds each clue to both instead of grading the puzzle again.
+#include "gridsmith/technique_search.h"
+
+#include "gridsmith/grader.h"
+
+namespace {
+
+// How many of the open cells are tried for each clue added.
+constexpr int CluesTried = 20;
+
+// Applies techniques 1..hardest, simplest first, until none applies; true when solved.
+bool SolveWith(CandidateGrid& grid, int hardest) {
+    while (grid.emptyCount > 0)
+        if (!ApplySimplestStep(grid, hardest)) return false;
+    return true;
+}
+
+void AddClue(CandidateGrid& grid, int cell, int digit) {
+    if (!grid.digits[cell]) PlaceDigit(grid, cell, digit);
+}
+
+}  // namespace
+
+bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int most, Random& random) {
+    CandidateGrid easier = StartCandidates(puzzle.puzzle);  // techniques 1..target − 1
+    if (SolveWith(easier, target - 1)) return false;         // already too easy
+    CandidateGrid enough = easier;                           // techniques 1..target
+    bool solved = SolveWith(enough, target);
+    while (!solved || puzzle.givens < fewest) {
+        if (puzzle.givens >= most) return false;
+        // Until techniques 1..target solve it, only a cell they leave open can help them; after,
+        // any cell that the easier techniques leave open keeps the code while the givens grow.
+        const CandidateGrid& helped = solved ? easier : enough;
+        uint8_t open[CellCount];
+        int openCount = 0;
+        for (int cell = 0; cell < CellCount; ++cell)
+            if (!helped.digits[cell]) open[openCount++] = static_cast<uint8_t>(cell);
+        Shuffle(random, open, openCount);
+        // The clue that leaves the fewest cells to techniques beyond target and the most to
+        // target itself; one that lets techniques 1..target − 1 solve the puzzle is never taken.
+        int best = -1, bestScore = 0;
+        CandidateGrid bestEasier, bestEnough;
+        for (int i = 0; i < openCount && i < CluesTried; ++i) {
+            const int cell = open[i], digit = puzzle.solution[cell];
+            CandidateGrid withEasier = easier;
+            AddClue(withEasier, cell, digit);
+            if (SolveWith(withEasier, target - 1)) continue;
+            CandidateGrid withEnough = enough;
+            AddClue(withEnough, cell, digit);
+            SolveWith(withEnough, target);
+            const int score = withEnough.emptyCount - withEasier.emptyCount;
+            if (best < 0 || score < bestScore) {
+                best = cell, bestScore = score;
+                bestEasier = withEasier, bestEnough = withEnough;
+            }
+        }
+        if (best < 0) return false;
+        puzzle.puzzle[best] = puzzle.solution[best];
+        ++puzzle.givens;
+        easier = bestEasier, enough = bestEnough;
+        solved = enough.emptyCount == 0;
+    }
+    // The grids above follow from the definition of a code; the grader has the last word.
+    puzzle.code = GradePuzzle(puzzle.puzzle);
+    return puzzle.code == target;
+}
