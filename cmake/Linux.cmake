@@ -1,0 +1,27 @@
+# The native Linux players: the GTK 3 backend, both interface languages, and gridsmith.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+
+add_compile_options(-fno-exceptions)
+# The same sources give the same executables: no build folder in the code.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+# What ships carries no symbols.
+add_link_options($<$<NOT:$<CONFIG:Debug>>:-s>)
+
+file(GLOB GTK_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/gtk/*.cpp)
+list(FILTER GTK_BACKEND_SOURCES EXCLUDE REGEX "/entry\\.cpp$")
+add_library(platform_gtk STATIC ${GTK_BACKEND_SOURCES})
+target_link_libraries(platform_gtk PUBLIC platform_common PkgConfig::GTK3)
+target_link_libraries(toolkit INTERFACE $<LINK_ONLY:platform_gtk>)
+
+function(add_linux_program name dutch)
+    add_game_library(game_${name} ${dutch})
+    add_executable(${name} platform/gtk/entry.cpp)
+    target_link_libraries(${name} PRIVATE game_${name} platform_gtk)
+endfunction()
+
+add_linux_program(morvane 0)
+add_linux_program(sudoku 1)
+
+# Its build folder has another name: build/linux/gridsmith is the program.
+add_subdirectory(gridsmith ${CMAKE_BINARY_DIR}/gridsmith-build)
