@@ -50,6 +50,7 @@ Control* AttachControl(Window* window, ControlKind kind, GtkWidget* widget, Rect
     control->kind = kind;
     control->rect = rect;
     control->widget = widget;
+    g_object_set_data(G_OBJECT(widget), ControlKey, control);
     gtk_widget_set_size_request(widget, rect.width, rect.height);
     gtk_fixed_put(GTK_FIXED(window->fixed), widget, rect.x, rect.y);
     gtk_widget_show(widget);

@@ -25,7 +25,6 @@ struct Window {
     int clientWidth = 0, clientHeight = 0;  // logical units
     bool hasBackground = false;
     Color background{255, 255, 255};
-    bool minimizeBox = false;
     int scale = 1;               // device pixels per logical unit
     bool closing = false;        // being destroyed: its signals raise no events
     Window* madeModal = nullptr; // while this window is disabled: the window that holds the input
@@ -52,7 +51,11 @@ struct Control {
     // What screen readers learn: a canvas's grid or an image view's name.
     AccessibleGrid* grid = nullptr;
     std::string accessibleName;
+    AtkObject* accessible = nullptr;  // a canvas's accessible, once a screen reader asked for it
 };
+
+// The key under which each control's widget carries its record.
+constexpr const char* ControlKey = "tk-control";
 
 struct Font {
     std::string face;
@@ -76,6 +79,8 @@ struct Drawing {
 const std::vector<Window*>& OpenWindows();
 // The window is still open (a record that a signal may still name).
 bool IsOpen(const Window* window);
+// The window offers moving and closing, and minimising when asked: no resizing or maximising.
+void OfferWindowFunctions(GtkWidget* widget, bool minimizeBox);
 
 // controls.cpp
 // Puts a new control into its window at its logical rect; gives the control.

@@ -25,6 +25,7 @@ void ShowMessage(Window* owner, const std::string& title, const std::string& tex
     gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
     gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    OfferWindowFunctions(dialog, false);
     if (owner) {
         gtk_window_set_transient_for(GTK_WINDOW(dialog), GTK_WINDOW(owner->widget));
         gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER_ON_PARENT);

@@ -58,11 +58,10 @@ gboolean OnDrawBackground(GtkWidget* fixed, cairo_t* cairo, gpointer data) {
 }
 
 // Fixed size with a minimise box or without: the window manager learns the functions that
-// it offers from the window's hints; a window that cannot be resized offers no maximise.
+// it offers from the window's hints, and so draws only their buttons.
 void OnRealize(GtkWidget* widget, gpointer data) {
-    const Window* window = static_cast<const Window*>(data);
     int functions = GDK_FUNC_MOVE | GDK_FUNC_CLOSE;
-    if (window->minimizeBox) functions |= GDK_FUNC_MINIMIZE;
+    if (GPOINTER_TO_INT(data)) functions |= GDK_FUNC_MINIMIZE;
     gdk_window_set_functions(gtk_widget_get_window(widget), static_cast<GdkWMFunction>(functions));
 }
 
@@ -74,6 +73,10 @@ Window* FirstOwnedBy(const Window* owner) {
 }
 
 }  // namespace
+
+void OfferWindowFunctions(GtkWidget* widget, bool minimizeBox) {
+    g_signal_connect(widget, "realize", G_CALLBACK(OnRealize), GINT_TO_POINTER(minimizeBox ? 1 : 0));
+}
 
 const std::vector<Window*>& OpenWindows() {
     return openWindows;
@@ -90,7 +93,6 @@ Window* OpenWindow(const WindowSettings& settings) {
     window->clientHeight = settings.clientHeight;
     window->hasBackground = settings.hasBackground;
     window->background = settings.background;
-    window->minimizeBox = settings.minimizeBox;
 
     GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     window->widget = widget;
@@ -111,7 +113,7 @@ Window* OpenWindow(const WindowSettings& settings) {
     gtk_container_add(GTK_CONTAINER(widget), window->fixed);
     g_signal_connect(window->fixed, "draw", G_CALLBACK(OnDrawBackground), window);
     g_signal_connect(widget, "delete-event", G_CALLBACK(OnDeleteEvent), window);
-    g_signal_connect(widget, "realize", G_CALLBACK(OnRealize), window);
+    OfferWindowFunctions(widget, settings.minimizeBox);
     window->scale = gtk_widget_get_scale_factor(widget);
     WatchScale(window);
 
@@ -131,6 +133,11 @@ void CloseWindow(Window* window) {
         if (other->madeModal == window) other->madeModal = nullptr;
     }
     window->closing = true;  // from here on its signals raise no more events
+    // Accessibles may outlive their widgets: they find no record from here on.
+    for (Control* control : window->controls) {
+        g_object_set_data(G_OBJECT(control->widget), ControlKey, nullptr);
+        if (control->accessible) g_object_remove_weak_pointer(G_OBJECT(control->accessible), reinterpret_cast<gpointer*>(&control->accessible));
+    }
     Window* owner = window->owner;
     gtk_widget_destroy(window->widget);
     for (Control* control : window->controls) ReleaseControl(control);

@@ -177,14 +177,15 @@ def top_windows(program):
     return [app.getChildAtIndex(i) for i in range(app.childCount)]
 
 
+def showing_windows(program, name=None, role=None):
+    """The program's top-level windows on the screen, of that name and role when given."""
+    return [w for w in top_windows(program) if w is not None and (role is None or w.getRole() == role) and
+            (name is None or w.name == name) and w.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 def top_window(program, role, name=None, timeout=20):
-    def found():
-        for window in top_windows(program):
-            if window is not None and window.getRole() == role and (name is None or window.name == name):
-                if window.getState().contains(pyatspi.STATE_SHOWING):
-                    return window
-        return None
-    return wait_until(f"a {pyatspi.Role(role)} {name or ''} of {program.name}", found, timeout)
+    return wait_until(f"a window {name or ''} ({role}) of {program.name}",
+                      lambda: (showing_windows(program, name, role) or [None])[0], timeout)
 
 
 def main_window(program):

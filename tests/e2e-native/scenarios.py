@@ -188,8 +188,8 @@ def notes_scenario(session, name, scale):
     menu = harness.wait_until("the cell menu", lambda: [m for m in harness.top_windows(game.program)
                                                         if m is not None and m.getRole() == pyatspi.ROLE_WINDOW and
                                                         harness.descendants(m, pyatspi.ROLE_MENU_ITEM)])[0]
-    items = [i.name for i in harness.descendants(menu, pyatspi.ROLE_MENU_ITEM)
-             + harness.descendants(menu, pyatspi.ROLE_CHECK_MENU_ITEM)]
+    items = [i.name for i in harness.descendants(menu) if i.getRole() in
+             (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_MENU)]
     for text in MENU[name]:
         assert any(i.startswith(text) for i in items), f"no menu item {text!r} among {items}"
     harness.press_keys(session, str(fixtures.solution_digit(cell)))
@@ -208,7 +208,7 @@ def notes_scenario(session, name, scale):
 
 
 def about_window(game):
-    return harness.top_window(game.program, pyatspi.ROLE_DIALOG, ABOUT[game.program.name][0])
+    return harness.top_window(game.program, None, ABOUT[game.program.name][0])
 
 
 def about_scenario(session, name, scale):
@@ -232,10 +232,65 @@ def about_scenario(session, name, scale):
             # The window manager's close (Alt+F4 in openbox) asks the window to close.
             about_id = harness.x_window(session, game.program, f"^{caption}$")
             harness.xdotool(session, "windowactivate", "--sync", about_id, "key", "alt+F4")
-        harness.wait_until("About to close", lambda: not harness.dialogs(game.program))
+        harness.wait_until("About to close", lambda: not harness.showing_windows(game.program, caption))
         game.expect()  # the click on the board while About was open did nothing
     harness.press_keys(session, "Right")  # the board has the keyboard focus
     game.selected = (0, 1)
+    game.expect()
+
+
+BOARD = {"morvane": ("Sudoku board", "Row {}, column {}", "given", "marked wrong", "Select"),
+         "sudoku": ("Sudokubord", "Rij {}, kolom {}", "gegeven", "fout gemarkeerd", "Selecteren")}
+
+
+def board_table(game):
+    tables = harness.descendants(harness.main_window(game.program), pyatspi.ROLE_TABLE)
+    assert len(tables) == 1, f"expected one table, found {len(tables)}"
+    return tables[0]
+
+
+def cell_texts(cell):
+    return cell.name, cell.queryText().getText(0, -1), cell.description
+
+
+def accessibility_scenario(session, name, scale):
+    table_name, cell_name, given, wrong, action = BOARD[name]
+    game = start_game(session, name, scale, PLAY_BLANKS)
+    table = board_table(game)
+    harness.assert_equal((table.name, table.childCount), (table_name, 81), "the board's name and cell count")
+    grid = table.queryTable()
+    harness.assert_equal((grid.nRows, grid.nColumns), (9, 9), "rows and columns")
+    harness.assert_equal(cell_texts(grid.getAccessibleAt(0, 1)), (cell_name.format(1, 2), "2", given), "a given cell")
+    harness.assert_equal(cell_texts(grid.getAccessibleAt(4, 4)), (cell_name.format(5, 5), "", ""), "an empty cell")
+
+    # The selection moves with the keys: the new cell is the selected and focused one.
+    game.select((4, 3))
+    harness.press_keys(session, "Right")
+    game.selected = (4, 4)
+    game.expect()
+    chosen = table.querySelection().getSelectedChild(0)
+    harness.assert_equal(chosen.name, cell_name.format(5, 5), "the selected cell")
+    states = chosen.getState()
+    assert states.contains(pyatspi.STATE_FOCUSED) and states.contains(pyatspi.STATE_SELECTED), "cell not focused"
+    # A wrong digit and Check: its value and its description follow.
+    game.type_digit(fixtures.solution_digit((4, 4)) % 9 + 1)
+    press_button(game, TEXTS[name]["buttons"][1])
+    read_message(game)
+    game.wrong = {(4, 4)}
+    game.expect()
+    cell = grid.getAccessibleAt(4, 4)
+    harness.assert_equal(cell_texts(cell), (cell_name.format(5, 5), str(fixtures.solution_digit((4, 4)) % 9 + 1), wrong),
+                         "the cell after Check")
+
+    # Hit testing finds the cell under a point; a screen reader's select moves the selection there.
+    target = grid.getAccessibleAt(8, 7)
+    box = target.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    hit = table.queryComponent().getAccessibleAtPoint(box.x + box.width // 2, box.y + box.height // 2,
+                                                      pyatspi.DESKTOP_COORDS)
+    harness.assert_equal(hit.name if hit else None, cell_name.format(9, 8), "the cell under a point")
+    harness.assert_equal(target.queryAction().getName(0), action, "the cell's action")
+    target.queryAction().doAction(0)
+    game.selected = (8, 7)
     game.expect()
 
 
@@ -260,7 +315,7 @@ def missing_library_scenario(session, name, scale):
 
 SCENARIOS = []
 for scenario in [start_up_scenario, play_scenario, completion_scenario, notes_scenario, about_scenario,
-                 missing_library_scenario]:
+                 accessibility_scenario, missing_library_scenario]:
     for program_name, scale in [("morvane", 1), ("sudoku", 2), ("sudoku", 1), ("morvane", 2)]:
         SCENARIOS.append((f"{scenario.__name__.replace('_scenario', '')} [{program_name}, scale {scale}]",
                           scenario, dict(name=program_name, scale=scale)))
