@@ -13,6 +13,10 @@ list(FILTER GTK_BACKEND_SOURCES EXCLUDE REGEX "/entry\\.cpp$")
 add_library(platform_gtk STATIC ${GTK_BACKEND_SOURCES})
 target_link_libraries(platform_gtk PUBLIC platform_common PkgConfig::GTK3)
 target_link_libraries(toolkit INTERFACE $<LINK_ONLY:platform_gtk>)
+# The icon theme's name of the windows' icon, which the package installs into hicolor.
+set(ProgramIconName "morvane" CACHE STRING "Icon theme name of the program's window icon")
+as_c_literal("${ProgramIconName}" PROGRAM_ICON_NAME_LITERAL)
+target_compile_definitions(platform_gtk PRIVATE TK_PROGRAM_ICON_NAME=${PROGRAM_ICON_NAME_LITERAL})
 
 function(add_linux_program name dutch)
     add_game_library(game_${name} ${dutch})

@@ -98,7 +98,8 @@ Window* OpenWindow(const WindowSettings& settings) {
     window->widget = widget;
     gtk_window_set_title(GTK_WINDOW(widget), settings.title.c_str());
     gtk_window_set_resizable(GTK_WINDOW(widget), FALSE);
-    if (settings.programIcon) gtk_window_set_icon_name(GTK_WINDOW(widget), g_get_prgname());
+    // The program's icon is the icon theme's, installed under the name the build was given.
+    if (settings.programIcon) gtk_window_set_icon_name(GTK_WINDOW(widget), TK_PROGRAM_ICON_NAME);
     if (settings.owner) {
         gtk_window_set_transient_for(GTK_WINDOW(widget), GTK_WINDOW(settings.owner->widget));
         gtk_window_set_position(GTK_WINDOW(widget), GTK_WIN_POS_CENTER_ON_PARENT);

@@ -294,9 +294,11 @@ def click(session, x, y, button=1):
     xdotool(session, "mousemove", str(x), str(y), "click", str(button))
 
 
-def click_accessible(session, accessible):
+def click_accessible(session, program, accessible):
+    """Clicks the middle of a control. GTK 3 gives extents in its logical units, which the scale
+    factor makes into screen pixels."""
     left, top, right, bottom = screen_rect(accessible)
-    click(session, (left + right) // 2, (top + bottom) // 2)
+    click(session, (left + right) * program.scale // 2, (top + bottom) * program.scale // 2)
 
 
 def press_keys(session, *keys):

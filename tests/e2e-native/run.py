@@ -27,14 +27,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build-dir", required=True, help="the folder with morvane, sudoku and gridsmith")
     parser.add_argument("-k", dest="pattern", help="run only the scenarios whose name contains this text")
+    parser.add_argument("--deb", help="also install this Debian package, start it from its menu entry and purge it")
     args = parser.parse_args()
     in_private_bus()
 
     sys.path[:0] = [HERE, os.path.join(ROOT, "tests", "e2e"), os.path.join(ROOT, "tools")]
     import harness  # noqa: E402 - after the path is set
+    import package_scenarios  # noqa: E402
     import scenarios  # noqa: E402
 
-    chosen = [s for s in scenarios.SCENARIOS if not args.pattern or args.pattern.lower() in s[0].lower()]
+    every = scenarios.SCENARIOS + (package_scenarios.scenarios(os.path.abspath(args.deb)) if args.deb else [])
+    chosen = [s for s in every if not args.pattern or args.pattern.lower() in s[0].lower()]
     passed = failed = 0
     session = harness.start_session(args.build_dir)
     try:

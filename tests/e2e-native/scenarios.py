@@ -64,7 +64,7 @@ def start_game(session, name, scale, blanks):
 
 
 def press_button(game, text):
-    harness.click_accessible(game.session, harness.by_name(harness.main_window(game.program),
+    harness.click_accessible(game.session, game.program, harness.by_name(harness.main_window(game.program),
                                                           pyatspi.ROLE_PUSH_BUTTON, text))
 
 
@@ -227,7 +227,7 @@ def about_scenario(session, name, scale):
         if closing in ("Escape", "Return"):
             harness.press_keys(session, closing)
         elif closing == "button":
-            harness.click_accessible(session, harness.by_name(about, pyatspi.ROLE_PUSH_BUTTON, close_text))
+            harness.click_accessible(session, game.program, harness.by_name(about, pyatspi.ROLE_PUSH_BUTTON, close_text))
         else:
             # The window manager's close (Alt+F4 in openbox) asks the window to close.
             about_id = harness.x_window(session, game.program, f"^{caption}$")
