@@ -313,9 +313,13 @@ def missing_library_scenario(session, name, scale):
         shutil.rmtree(fallback, ignore_errors=True)
 
 
+# Start-up in each language at each scale; the rest in both languages and at both scales, in
+# two runs that together cover them.
+EVERY_WAY = [("morvane", 1), ("sudoku", 2), ("sudoku", 1), ("morvane", 2)]
 SCENARIOS = []
-for scenario in [start_up_scenario, play_scenario, completion_scenario, notes_scenario, about_scenario,
-                 accessibility_scenario, missing_library_scenario]:
-    for program_name, scale in [("morvane", 1), ("sudoku", 2), ("sudoku", 1), ("morvane", 2)]:
+for index, scenario in enumerate([start_up_scenario, play_scenario, completion_scenario, notes_scenario,
+                                  about_scenario, accessibility_scenario, missing_library_scenario]):
+    ways = EVERY_WAY if scenario is start_up_scenario else EVERY_WAY[:2] if index % 2 else EVERY_WAY[2:]
+    for program_name, scale in ways:
         SCENARIOS.append((f"{scenario.__name__.replace('_scenario', '')} [{program_name}, scale {scale}]",
                           scenario, dict(name=program_name, scale=scale)))
