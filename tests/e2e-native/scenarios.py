@@ -258,10 +258,16 @@ def accessibility_scenario(session, name, scale):
     game = start_game(session, name, scale, PLAY_BLANKS)
     table = board_table(game)
     harness.assert_equal((table.name, table.childCount), (table_name, 81), "the board's name and cell count")
+    # The table stands in a spreadsheet document, where Orca reads one cell at a time.
+    harness.assert_equal((table.parent.getRole(), table.parent.name), (pyatspi.ROLE_DOCUMENT_SPREADSHEET, table_name),
+                         "the board's document")
     grid = table.queryTable()
     harness.assert_equal((grid.nRows, grid.nColumns), (9, 9), "rows and columns")
-    harness.assert_equal(cell_texts(grid.getAccessibleAt(0, 1)), (cell_name.format(1, 2), "2", given), "a given cell")
-    harness.assert_equal(cell_texts(grid.getAccessibleAt(4, 4)), (cell_name.format(5, 5), "", ""), "an empty cell")
+    # A cell's text is its name and then its digit, as a reader should say it.
+    harness.assert_equal(cell_texts(grid.getAccessibleAt(0, 1)), (cell_name.format(1, 2), cell_name.format(1, 2) + ", 2",
+                                                                   given), "a given cell")
+    harness.assert_equal(cell_texts(grid.getAccessibleAt(4, 4)), (cell_name.format(5, 5), cell_name.format(5, 5), ""),
+                         "an empty cell")
 
     # The selection moves with the keys: the new cell is the selected and focused one.
     game.select((4, 3))
@@ -279,7 +285,8 @@ def accessibility_scenario(session, name, scale):
     game.wrong = {(4, 4)}
     game.expect()
     cell = grid.getAccessibleAt(4, 4)
-    harness.assert_equal(cell_texts(cell), (cell_name.format(5, 5), str(fixtures.solution_digit((4, 4)) % 9 + 1), wrong),
+    harness.assert_equal(cell_texts(cell), (cell_name.format(5, 5),
+                                            cell_name.format(5, 5) + f", {fixtures.solution_digit((4, 4)) % 9 + 1}", wrong),
                          "the cell after Check")
 
     # Hit testing finds the cell under a point; a screen reader's select moves the selection there.
