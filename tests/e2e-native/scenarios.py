@@ -206,6 +206,15 @@ def notes_scenario(session, name, scale):
     game.notes[cell] = {2, 9}
     game.expect()
 
+    # On an AZERTY keyboard the digit row types "&é\"'(" and so on; its keys are still the digits.
+    harness.set_keyboard_layout(session, "fr")
+    try:
+        harness.press_keys(session, "ctrl+ampersand", "ctrl+eacute")
+        game.notes[cell] = {1, 9}
+        game.expect()
+    finally:
+        harness.set_keyboard_layout(session, "us")
+
 
 def about_window(game):
     return harness.top_window(game.program, None, ABOUT[game.program.name][0])
