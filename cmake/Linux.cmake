@@ -29,3 +29,11 @@ add_linux_program(sudoku 1)
 
 # Its build folder has another name: build/linux/gridsmith is the program.
 add_subdirectory(gridsmith ${CMAKE_BINARY_DIR}/gridsmith-build)
+
+# The start-up benchmark's yardsticks: a minimal GTK 3 program that shows what the player shows,
+# and a bare X11 window.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+add_executable(gtk_floor tests/bench/gtk_floor.cpp)
+target_link_libraries(gtk_floor PRIVATE PkgConfig::GTK3)
+add_executable(bare_x11 tests/bench/bare_x11.c)
+target_link_libraries(bare_x11 PRIVATE PkgConfig::X11)

@@ -65,6 +65,14 @@ void OnRealize(GtkWidget* widget, gpointer data) {
     gdk_window_set_functions(gtk_widget_get_window(widget), static_cast<GdkWMFunction>(functions));
 }
 
+// Looking the icon up loads the icon theme and its SVG loader, some 30 ms here: it waits until
+// the program has nothing else to do, so that the window and its first picture come first.
+gboolean SetProgramIconWhenIdle(gpointer widget) {
+    gtk_window_set_icon_name(GTK_WINDOW(widget), TK_PROGRAM_ICON_NAME);
+    g_object_unref(widget);
+    return G_SOURCE_REMOVE;
+}
+
 Window* FirstOwnedBy(const Window* owner) {
     for (Window* window : openWindows) {
         if (window->owner == owner) return window;
@@ -99,7 +107,7 @@ Window* OpenWindow(const WindowSettings& settings) {
     gtk_window_set_title(GTK_WINDOW(widget), settings.title.c_str());
     gtk_window_set_resizable(GTK_WINDOW(widget), FALSE);
     // The program's icon is the icon theme's, installed under the name the build was given.
-    if (settings.programIcon) gtk_window_set_icon_name(GTK_WINDOW(widget), TK_PROGRAM_ICON_NAME);
+    if (settings.programIcon) g_idle_add_full(G_PRIORITY_LOW, SetProgramIconWhenIdle, g_object_ref(widget), nullptr);
     if (settings.owner) {
         gtk_window_set_transient_for(GTK_WINDOW(widget), GTK_WINDOW(settings.owner->widget));
         gtk_window_set_position(GTK_WINDOW(widget), GTK_WIN_POS_CENTER_ON_PARENT);
