@@ -125,13 +125,14 @@ def start_program(session, name, scale=1, libraries=None, text_dpi_scale=None):
 
 
 def start_in_place(session, path, scale=1, text_dpi_scale=None, command=None):
-    env = dict(session.env, GDK_SCALE=str(scale))
+    """Starts the program at a fixed scale (GDK_SCALE), or with scale None at the desktop's."""
+    env = dict(session.env, GDK_SCALE=str(scale)) if scale else dict(session.env)
     if text_dpi_scale:
         env["GDK_DPI_SCALE"] = str(text_dpi_scale)
     name = os.path.basename(path)
     log = open(os.path.join(session.work_dir, f"{name}-{len(session.programs)}.log"), "w+")
     process = subprocess.Popen(command or [path], cwd=session.work_dir, env=env, stdout=log, stderr=subprocess.STDOUT)
-    program = Program(name, os.path.dirname(path), scale, process, log)
+    program = Program(name, os.path.dirname(path), scale or 1, process, log)
     session.programs.append(program)
     return program
 

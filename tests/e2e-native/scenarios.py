@@ -5,6 +5,8 @@ in both languages and at scale 1 and 2."""
 import os
 import re
 import shutil
+import signal
+import subprocess
 
 import pyatspi
 
@@ -310,6 +312,33 @@ def accessibility_scenario(session, name, scale):
     game.expect()
 
 
+def rescale_scenario(session, name):
+    """The desktop's scale factor changes from 1 to 2 while the player runs (an XSETTINGS manager
+    tells it): the window is laid out again at twice the size and the board is drawn afresh."""
+    settings = os.path.join(session.work_dir, "xsettings.conf")
+    with open(settings, "w") as f:
+        f.write("Gdk/WindowScalingFactor 1\n")
+    manager = subprocess.Popen(["xsettingsd", "-c", settings], env=session.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        # GTK takes the settings whenever the manager comes up, before or after the player.
+        program = harness.start_program(session, name, None, {"makkelijk.sdb": [fixtures.puzzle_record(PLAY_BLANKS)]})
+        game = Game(session, program, PLAY_BLANKS)
+        game.select((4, 4))
+        with open(settings, "w") as f:
+            f.write("Gdk/WindowScalingFactor 2\n")
+        manager.send_signal(signal.SIGHUP)
+        harness.eventually(lambda: harness.assert_equal(harness.client_geometry(session, game.window_id)[2:],
+                                                        (1280, 880), "client area after the change"))
+        program.scale = 2
+        game.view = Game(session, program, PLAY_BLANKS).view
+        game.expect()
+        game.select((8, 0))  # clicks land on the cells of the new layout
+    finally:
+        manager.terminate()
+        manager.wait()
+
+
 def missing_library_scenario(session, name, scale):
     texts = TEXTS[name]
     fallback = os.path.join(session.build_dir, "fallback")
@@ -339,3 +368,4 @@ for index, scenario in enumerate([start_up_scenario, play_scenario, completion_s
     for program_name, scale in ways:
         SCENARIOS.append((f"{scenario.__name__.replace('_scenario', '')} [{program_name}, scale {scale}]",
                           scenario, dict(name=program_name, scale=scale)))
+SCENARIOS += [(f"rescale [{name}, scale 1 to 2]", rescale_scenario, dict(name=name)) for name in ("morvane", "sudoku")]
