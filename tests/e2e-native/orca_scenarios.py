@@ -13,7 +13,7 @@ import fixtures
 import harness
 import scenarios
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established")
 
 
 class Orca:
@@ -62,6 +62,11 @@ class Orca:
     def step(self):
         self.seen = len(self.spoken())
 
+    def keep_log(self, path):
+        """A copy of what Orca said, for a reader of the run (SUDOKU_ORCA_SPEECH names the file)."""
+        with open(path, "a") as out:
+            out.write("\n".join(self.spoken()) + "\n")
+
     def stop(self):
         self.process.terminate()
         try:
@@ -104,9 +109,13 @@ def orca_scenario(session, name):
         orca.step()
 
         scenarios.press_button(game, scenarios.TEXTS[name]["buttons"][1])
+        orca.wait_for("Check's message box", scenarios.TEXTS[name]["wrong_cells"].format(1))
+        orca.step()
         scenarios.read_message(game)
         orca.wait_for("a Check mark", wrong)
     finally:
+        if os.environ.get("SUDOKU_ORCA_SPEECH"):
+            orca.keep_log(os.environ["SUDOKU_ORCA_SPEECH"])
         orca.stop()
 
 
