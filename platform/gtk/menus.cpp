@@ -37,21 +37,37 @@ void OnDeactivate(GtkMenuShell*, gpointer data) {
     static_cast<MenuWait*>(data)->closed = true;
 }
 
+// "Ctrl+Shift+Z" as GTK's accelerator "<Control><Shift>z"; false when it names no key GTK knows.
+bool ParseShortcut(const std::string& shortcut, guint& key, GdkModifierType& modifiers) {
+    std::string accelerator;
+    size_t start = 0;
+    for (size_t plus; (plus = shortcut.find('+', start)) != std::string::npos; start = plus + 1) {
+        const std::string part = shortcut.substr(start, plus - start);
+        if (part == "Ctrl") accelerator += "<Control>";
+        else if (part == "Shift") accelerator += "<Shift>";
+        else if (part == "Alt") accelerator += "<Alt>";
+        else return false;
+    }
+    gchar* name = g_ascii_strdown(shortcut.c_str() + start, -1);
+    accelerator += name;
+    g_free(name);
+    gtk_accelerator_parse(accelerator.c_str(), &key, &modifiers);
+    return key != 0;
+}
+
 GtkWidget* NewItem(const MenuItem& item) {
     if (item.text.empty()) return gtk_separator_menu_item_new();
     // Only a checked item is a check item: an unchecked one shows no box, as on Windows.
-    GtkWidget* widget = item.checked ? gtk_check_menu_item_new() : gtk_menu_item_new();
+    const std::string text = MnemonicText(item.text);
+    GtkWidget* widget = item.checked ? gtk_check_menu_item_new_with_mnemonic(text.c_str())
+                                     : gtk_menu_item_new_with_mnemonic(text.c_str());
     if (item.checked) gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
-    GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 24);
-    GtkWidget* label = gtk_label_new_with_mnemonic(MnemonicText(item.text).c_str());
-    gtk_label_set_xalign(GTK_LABEL(label), 0);
-    gtk_box_pack_start(GTK_BOX(row), label, TRUE, TRUE, 0);
-    if (!item.shortcut.empty()) {
-        GtkWidget* shortcut = gtk_label_new(item.shortcut.c_str());
-        gtk_style_context_add_class(gtk_widget_get_style_context(shortcut), "accelerator");
-        gtk_box_pack_end(GTK_BOX(row), shortcut, FALSE, FALSE, 0);
+    // The shortcut in the menu's own right-aligned column, which GTK sizes.
+    guint key = 0;
+    GdkModifierType modifiers{};
+    if (!item.shortcut.empty() && ParseShortcut(item.shortcut, key, modifiers)) {
+        gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(widget))), key, modifiers);
     }
-    gtk_container_add(GTK_CONTAINER(widget), row);
     gtk_widget_set_sensitive(widget, item.enabled);
     return widget;
 }
@@ -85,6 +101,9 @@ int PopupMenu(Control* control, int x, int y, const std::vector<MenuItem>& items
     MenuWait wait;
     GtkWidget* menu = BuildMenu(items, wait);
     gtk_menu_attach_to_widget(GTK_MENU(menu), control->widget, nullptr);
+    // Where the menu does not fit it flips to the other side of the point, as on Windows, and is
+    // never slid under the pointer, whose button's release would choose the item it lands on.
+    g_object_set(menu, "anchor-hints", GDK_ANCHOR_FLIP | GDK_ANCHOR_RESIZE, nullptr);
     g_signal_connect(menu, "deactivate", G_CALLBACK(OnDeactivate), &wait);
     // The point comes in device pixels; GTK places in logical units.
     const int scale = ScaleOf(control->window);
