@@ -198,11 +198,12 @@ def notes_scenario(session, name, scale):
     game.digits[cell] = (board.BLUE, fixtures.solution_digit(cell))
     game.notes.pop(cell)
     game.expect()
-    # Shift+F10 opens it from the keyboard; Escape closes it without a choice.
-    harness.press_keys(session, "shift+F10")
-    harness.wait_until("the cell menu", lambda: any(m is not None and m.getRole() == pyatspi.ROLE_WINDOW
-                                                    for m in harness.top_windows(game.program)))
-    harness.press_keys(session, "Escape")
+    # Shift+F10 and the menu key open it from the keyboard; Escape closes it without a choice.
+    for keys in ["shift+F10", "Menu"]:
+        harness.press_keys(session, keys)
+        harness.wait_until(f"the cell menu from {keys}", lambda: menu_open(game))
+        harness.press_keys(session, "Escape")
+        harness.wait_until("the cell menu to close", lambda: not menu_open(game))
     harness.press_keys(session, "ctrl+z")  # undo takes the digit out, the notes come back
     del game.digits[cell]
     game.notes[cell] = {2, 9}
@@ -216,6 +217,11 @@ def notes_scenario(session, name, scale):
         game.expect()
     finally:
         harness.set_keyboard_layout(session, "us")
+
+
+def menu_open(game):
+    return any(m is not None and m.getRole() == pyatspi.ROLE_WINDOW and harness.has_state(m, pyatspi.STATE_SHOWING)
+               for m in harness.top_windows(game.program))
 
 
 def about_window(game):
@@ -339,6 +345,27 @@ def rescale_scenario(session, name):
         manager.wait()
 
 
+def glyph_height(session, name, text_dpi_scale):
+    """The height in pixels of the given digit in the top-left cell, drawn at a text DPI scale."""
+    program = harness.start_program(session, name, 1, {"makkelijk.sdb": [fixtures.puzzle_record(PLAY_BLANKS)]},
+                                    text_dpi_scale=text_dpi_scale)
+    game = Game(session, program, PLAY_BLANKS)
+    try:
+        image = game.expect() if text_dpi_scale == 1 else harness.wait_until(
+            "the board", lambda: harness.screenshot(session) if harness.window_title(session, game.window_id)
+            .startswith("Sudoku - ") else None)
+        rows = [y for x, y in board.digit_area(game.view, (0, 0)) if harness.pixel(image, x, y) == board.BLACK]
+        return max(rows) - min(rows) + 1 if rows else 0
+    finally:
+        harness.stop_program(session, program)
+
+
+def text_dpi_scenario(session, name):
+    """The board's digits follow the desktop's text DPI (GDK_DPI_SCALE here, Xft/DPI on a desktop)."""
+    plain, larger = glyph_height(session, name, 1), glyph_height(session, name, 1.25)
+    assert plain and 1.15 < larger / plain < 1.35, f"digit heights {plain} and {larger} px at text DPI 96 and 120"
+
+
 def missing_library_scenario(session, name, scale):
     texts = TEXTS[name]
     fallback = os.path.join(session.build_dir, "fallback")
@@ -369,3 +396,4 @@ for index, scenario in enumerate([start_up_scenario, play_scenario, completion_s
         SCENARIOS.append((f"{scenario.__name__.replace('_scenario', '')} [{program_name}, scale {scale}]",
                           scenario, dict(name=program_name, scale=scale)))
 SCENARIOS += [(f"rescale [{name}, scale 1 to 2]", rescale_scenario, dict(name=name)) for name in ("morvane", "sudoku")]
+SCENARIOS += [("text DPI [morvane, 96 and 120]", text_dpi_scenario, dict(name="morvane"))]
