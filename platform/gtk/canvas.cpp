@@ -35,13 +35,9 @@ gboolean OnDraw(GtkWidget*, cairo_t* cairo, gpointer data) {
 
 }  // namespace
 
-GtkWidget* NewCanvasWidget() {
-    return GTK_WIDGET(g_object_new(tk_canvas_get_type(), nullptr));
-}
-
 Control* AddCanvas(Window* window, Rect rect) {
     if (!window) return nullptr;
-    GtkWidget* widget = NewCanvasWidget();
+    GtkWidget* widget = GTK_WIDGET(g_object_new(tk_canvas_get_type(), nullptr));
     gtk_widget_set_can_focus(widget, TRUE);
     Control* canvas = AttachControl(window, ControlKind::Canvas, widget, rect);
     ResizeCanvasPicture(canvas);

@@ -92,7 +92,6 @@ void ReleaseControl(Control* control);
 bool TakesInput(const Control* control);
 
 // canvas.cpp
-GtkWidget* NewCanvasWidget();
 // A picture of the canvas's size at its window's scale, showing the old one stretched.
 void ResizeCanvasPicture(Control* canvas);
 void ReleaseCanvasPicture(Control* canvas);
