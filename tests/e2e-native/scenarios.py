@@ -56,6 +56,7 @@ class Game:
 
 
 def start_game(session, name, scale, blanks):
+    """Starts the player at a fixed scale (None: the desktop's) and waits for its puzzle."""
     program = harness.start_program(session, name, scale, {"makkelijk.sdb": [fixtures.puzzle_record(blanks)]})
     game = Game(session, program, blanks)
     level = TEXTS[name]["levels"][0]
@@ -328,8 +329,8 @@ def rescale_scenario(session, name):
                                stderr=subprocess.DEVNULL)
     try:
         # GTK takes the settings whenever the manager comes up, before or after the player.
-        program = harness.start_program(session, name, None, {"makkelijk.sdb": [fixtures.puzzle_record(PLAY_BLANKS)]})
-        game = Game(session, program, PLAY_BLANKS)
+        game = start_game(session, name, None, PLAY_BLANKS)  # at the desktop's scale
+        program = game.program
         game.select((4, 4))
         with open(settings, "w") as f:
             f.write("Gdk/WindowScalingFactor 2\n")
