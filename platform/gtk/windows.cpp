@@ -60,9 +60,15 @@ gboolean OnDrawBackground(GtkWidget* fixed, cairo_t* cairo, gpointer data) {
 // Fixed size with a minimise box or without: the window manager learns the functions that
 // it offers from the window's hints, and so draws only their buttons.
 void OnRealize(GtkWidget* widget, gpointer data) {
+    const bool minimizeBox = GPOINTER_TO_INT(data) != 0;
     int functions = GDK_FUNC_MOVE | GDK_FUNC_CLOSE;
-    if (GPOINTER_TO_INT(data)) functions |= GDK_FUNC_MINIMIZE;
-    gdk_window_set_functions(gtk_widget_get_window(widget), static_cast<GdkWMFunction>(functions));
+    if (minimizeBox) functions |= GDK_FUNC_MINIMIZE;
+    GdkWindow* window = gtk_widget_get_window(widget);
+    gdk_window_set_functions(window, static_cast<GdkWMFunction>(functions));
+    // Some window managers draw the buttons from the decorations alone.
+    int decorations = GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU;
+    if (minimizeBox) decorations |= GDK_DECOR_MINIMIZE;
+    gdk_window_set_decorations(window, static_cast<GdkWMDecoration>(decorations));
 }
 
 // Looking the icon up loads the icon theme and its SVG loader, some 30 ms here: it waits until
