@@ -56,7 +56,12 @@ bool ParseShortcut(const std::string& shortcut, guint& key, GdkModifierType& mod
 }
 
 GtkWidget* NewItem(const MenuItem& item) {
-    if (item.text.empty()) return gtk_separator_menu_item_new();
+    if (item.text.empty()) {
+        // A line across the middle of its row: in a menu of columns a row is as high as an item.
+        GtkWidget* separator = gtk_separator_menu_item_new();
+        gtk_widget_set_valign(separator, GTK_ALIGN_CENTER);
+        return separator;
+    }
     // Only a checked item is a check item: an unchecked one shows no box, as on Windows.
     const std::string text = MnemonicText(item.text);
     GtkWidget* widget = item.checked ? gtk_check_menu_item_new_with_mnemonic(text.c_str())
