@@ -101,6 +101,17 @@ int CharacterOf(const GdkEventKey* key) {
     // Windows types no character with Ctrl or Alt held (Ctrl gives control codes, Alt a
     // system character); AltGr does type its characters.
     if ((key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0) return 0;
+    // With AltGr, a key that has no symbol of its own at that level types nothing on Windows; X
+    // falls back to the key's plain symbol, so AltGr with a digit would type the digit.
+    if (key->state & GDK_MOD5_MASK) {
+        guint plain = 0;
+        const auto withoutAltGr = static_cast<GdkModifierType>(key->state & ~GDK_MOD5_MASK);
+        if (gdk_keymap_translate_keyboard_state(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                                key->hardware_keycode, withoutAltGr, key->group, &plain, nullptr,
+                                                nullptr, nullptr) &&
+            plain == key->keyval)
+            return 0;
+    }
     const gunichar character = gdk_keyval_to_unicode(key->keyval);
     // Characters of 32 or more that fit one UTF-16 unit, as the toolkit's events carry them.
     if (character < 32 || character == 127 || character > 0xFFFF) return 0;

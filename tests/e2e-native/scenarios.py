@@ -175,7 +175,8 @@ def notes_scenario(session, name, scale):
     harness.press_keys(session, "ctrl+2", "ctrl+7", "Num_Lock", "ctrl+KP_9", "Num_Lock")
     game.notes[cell] = {2, 7, 9}
     game.expect()
-    harness.press_keys(session, "ctrl+ISO_Level3_Shift+5")
+    # AltGr with a digit, with Ctrl or without, does nothing.
+    harness.press_keys(session, "ctrl+ISO_Level3_Shift+5", "ISO_Level3_Shift+5")
     harness.press_keys(session, "ctrl+7")
     game.notes[cell] = {2, 9}
     game.expect()
