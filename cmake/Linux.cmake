@@ -17,6 +17,15 @@ target_link_libraries(toolkit INTERFACE $<LINK_ONLY:platform_gtk>)
 set(ProgramIconName "morvane" CACHE STRING "Icon theme name of the program's window icon")
 as_c_literal("${ProgramIconName}" PROGRAM_ICON_NAME_LITERAL)
 target_compile_definitions(platform_gtk PRIVATE TK_PROGRAM_ICON_NAME=${PROGRAM_ICON_NAME_LITERAL})
+# The same icon in icons/ beside the built players, where they look too, so that a player run from
+# the build folder shows it; the package installs it into hicolor.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(BUILD_ICON ${CMAKE_BINARY_DIR}/icons/hicolor/48x48/apps/${ProgramIconName}.png)
+add_custom_command(OUTPUT ${BUILD_ICON}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/icon_pngs.py ${CMAKE_SOURCE_DIR}/resources/program.ico
+            ${CMAKE_BINARY_DIR}/icons ${ProgramIconName}
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/program.ico ${CMAKE_SOURCE_DIR}/tools/icon_pngs.py)
+add_custom_target(build_icons ALL DEPENDS ${BUILD_ICON})
 
 function(add_linux_program name dutch)
     add_game_library(game_${name} ${dutch})

@@ -74,6 +74,17 @@ void OnRealize(GtkWidget* widget, gpointer data) {
 // Looking the icon up loads the icon theme and its SVG loader, some 30 ms here: it waits until
 // the program has nothing else to do, so that the window and its first picture come first.
 gboolean SetProgramIconWhenIdle(gpointer widget) {
+    // The icon theme's folders, and icons/ beside the executable, where a build puts the icon.
+    static bool searchesBesideProgram = false;
+    const std::string program = ExecutablePath();
+    if (!searchesBesideProgram && !program.empty()) {
+        gchar* folder = g_path_get_dirname(program.c_str());
+        gchar* icons = g_build_filename(folder, "icons", nullptr);
+        gtk_icon_theme_append_search_path(gtk_icon_theme_get_default(), icons);
+        g_free(icons);
+        g_free(folder);
+        searchesBesideProgram = true;
+    }
     gtk_window_set_icon_name(GTK_WINDOW(widget), TK_PROGRAM_ICON_NAME);
     g_object_unref(widget);
     return G_SOURCE_REMOVE;
