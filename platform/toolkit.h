@@ -1,6 +1,6 @@
 // The toolkit: everything the program needs of its platform, as plain functions over
-// opaque handles. Exactly one backend (platform/win32, platform/headless) implements it
-// per executable. Texts are UTF-8. Nothing here throws: failures come back as results.
+// opaque handles. Exactly one backend (platform/win32, platform/gtk, platform/headless)
+// implements it per executable. Texts are UTF-8. Nothing here throws: failures come back as results.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,88 @@
+// What a canvas raises: presses of the left and right buttons, keys with their modifiers
+// and typed characters, and the keyboard focus that screen readers hear of. The system's
+// own context-menu requests (the right button's release, Shift+F10 and the menu key as
+// GTK's "popup-menu") are handled here too, in one place.
+#include "platform/gtk/gtk_internal.h"
+
+namespace tk {
+namespace {
+
+void RaiseEvent(Control* canvas, ControlEventType type, int code, int x = 0, int y = 0, int modifiers = 0) {
+    Event event = ControlEvent(canvas, type);
+    event.code = code;
+    event.x = x;
+    event.y = y;
+    event.modifiers = modifiers;
+    QueueEvent(event);
+}
+
+// The press or key that raised the latest event, for a popup menu that the program opens
+// on it (GTK's menus take over the pointer and keyboard from their triggering event).
+void KeepInput(Control* canvas, GdkEvent* event) {
+    if (canvas->lastInput) gdk_event_free(canvas->lastInput);
+    canvas->lastInput = gdk_event_copy(event);
+}
+
+// In device pixels, as Windows gives them: GTK's coordinates are logical.
+int DevicePixels(double logical, const Control* canvas) {
+    return static_cast<int>(logical * ScaleOf(canvas->window));
+}
+
+gboolean OnButtonPress(GtkWidget* widget, GdkEventButton* press, gpointer data) {
+    Control* canvas = static_cast<Control*>(data);
+    // GTK adds a 2BUTTON_PRESS after the second press of a double click; each press counts once.
+    if (press->type != GDK_BUTTON_PRESS || !TakesInput(canvas)) return TRUE;
+    if (press->button != GDK_BUTTON_PRIMARY && press->button != GDK_BUTTON_SECONDARY) return FALSE;
+    gtk_widget_grab_focus(widget);
+    KeepInput(canvas, reinterpret_cast<GdkEvent*>(press));
+    const ControlEventType type =
+        press->button == GDK_BUTTON_PRIMARY ? ControlEventType::MouseDown : ControlEventType::RightMouseDown;
+    RaiseEvent(canvas, type, 0, DevicePixels(press->x, canvas), DevicePixels(press->y, canvas));
+    return TRUE;
+}
+
+// The context-menu request of the right button's release: the program opened its menu on
+// the press already.
+gboolean OnButtonRelease(GtkWidget*, GdkEventButton*, gpointer) {
+    return TRUE;
+}
+
+// GTK's own context-menu request (Shift+F10, the menu key): the program sees those keys as
+// KeyDown and opens its menu from them, so the request itself is taken and dropped.
+gboolean OnPopupMenu(GtkWidget*, gpointer) {
+    return TRUE;
+}
+
+gboolean OnKeyPress(GtkWidget*, GdkEventKey* key, gpointer data) {
+    Control* canvas = static_cast<Control*>(data);
+    // Tab and Shift+Tab move the focus on, as the dialog manager does on Windows.
+    if (key->keyval == GDK_KEY_Tab || key->keyval == GDK_KEY_ISO_Left_Tab || key->keyval == GDK_KEY_KP_Tab) return FALSE;
+    if (!TakesInput(canvas)) return TRUE;
+    KeepInput(canvas, reinterpret_cast<GdkEvent*>(key));
+    if (const int virtualKey = VirtualKeyOf(key)) {
+        RaiseEvent(canvas, ControlEventType::KeyDown, virtualKey, 0, 0, ModifiersOf(key));
+    }
+    if (const int character = CharacterOf(key)) RaiseEvent(canvas, ControlEventType::Character, character);
+    return TRUE;
+}
+
+gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
+    Control* canvas = static_cast<Control*>(data);
+    if (!canvas->window->closing) AnnounceFocusedElement(canvas);
+    return FALSE;
+}
+
+}  // namespace
+
+void ConnectCanvasInput(Control* canvas) {
+    GtkWidget* widget = canvas->widget;
+    gtk_widget_add_events(widget, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_KEY_PRESS_MASK |
+                                      GDK_FOCUS_CHANGE_MASK);
+    g_signal_connect(widget, "button-press-event", G_CALLBACK(OnButtonPress), canvas);
+    g_signal_connect(widget, "button-release-event", G_CALLBACK(OnButtonRelease), canvas);
+    g_signal_connect(widget, "popup-menu", G_CALLBACK(OnPopupMenu), canvas);
+    g_signal_connect(widget, "key-press-event", G_CALLBACK(OnKeyPress), canvas);
+    g_signal_connect(widget, "focus-in-event", G_CALLBACK(OnFocusIn), canvas);
+}
+
+}  // namespace tk
