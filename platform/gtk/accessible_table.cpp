@@ -77,6 +77,15 @@ static const gchar* TkTableName(AtkObject* object) {
     return object->name;
 }
 
+// How to use the board, as a screen reader's help.
+static const gchar* TkTableDescription(AtkObject* object) {
+    tk::Control* canvas = tk::CanvasOfTable(object);
+    if (!canvas) return nullptr;
+    g_free(object->description);
+    object->description = g_strdup(canvas->grid->help.c_str());
+    return object->description;
+}
+
 static AtkObject* TkTableParent(AtkObject* object) {
     return tk::AsTable(object)->document;
 }
@@ -119,6 +128,7 @@ static void TkTableFinalize(GObject* object) {
 static void tk_table_class_init(TkTableClass* tableClass) {
     AtkObjectClass* atkClass = ATK_OBJECT_CLASS(tableClass);
     atkClass->get_name = TkTableName;
+    atkClass->get_description = TkTableDescription;
     atkClass->get_parent = TkTableParent;
     atkClass->get_n_children = TkTableChildCount;
     atkClass->ref_child = TkTableChild;

@@ -1,7 +1,7 @@
 // What a canvas raises: presses of the left and right buttons, keys with their modifiers
-// and typed characters, and the keyboard focus that screen readers hear of. The system's
-// own context-menu requests (the right button's release, Shift+F10 and the menu key as
-// GTK's "popup-menu") are handled here too, in one place.
+// and typed characters, and the keyboard focus that screen readers hear of. The requests for
+// a context menu (the right button's release, Shift+F10, the menu key and GTK's own
+// "popup-menu") are raised here too, in one place.
 #include "platform/gtk/gtk_internal.h"
 
 namespace tk {
@@ -14,6 +14,20 @@ void RaiseEvent(Control* canvas, ControlEventType type, int code, int x = 0, int
     event.y = y;
     event.modifiers = modifiers;
     QueueEvent(event);
+}
+
+// A request for the context menu at the pointer, or from the keyboard at no point.
+void RaiseContextMenu(Control* canvas, bool fromKeyboard, int x = 0, int y = 0) {
+    Event event = ControlEvent(canvas, ControlEventType::ContextMenu);
+    event.fromKeyboard = fromKeyboard;
+    event.x = x;
+    event.y = y;
+    QueueEvent(event);
+}
+
+// Shift+F10 and the menu key ask for the menu, as Windows makes them do.
+bool AsksForContextMenu(int virtualKey, int modifiers) {
+    return virtualKey == key::Apps || (virtualKey == key::F10 && modifiers == modifier::Shift);
 }
 
 // The press or key that raised the latest event, for a popup menu that the program opens
@@ -41,15 +55,20 @@ gboolean OnButtonPress(GtkWidget* widget, GdkEventButton* press, gpointer data) 
     return TRUE;
 }
 
-// The context-menu request of the right button's release: the program opened its menu on
-// the press already.
-gboolean OnButtonRelease(GtkWidget*, GdkEventButton*, gpointer) {
+// The right button's release asks for the menu at the pointer, so that no drag from the
+// press can choose an item of it.
+gboolean OnButtonRelease(GtkWidget*, GdkEventButton* release, gpointer data) {
+    Control* canvas = static_cast<Control*>(data);
+    if (release->button != GDK_BUTTON_SECONDARY || !TakesInput(canvas)) return TRUE;
+    KeepInput(canvas, reinterpret_cast<GdkEvent*>(release));
+    RaiseContextMenu(canvas, false, DevicePixels(release->x, canvas), DevicePixels(release->y, canvas));
     return TRUE;
 }
 
-// GTK's own context-menu request (Shift+F10, the menu key): the program sees those keys as
-// KeyDown and opens its menu from them, so the request itself is taken and dropped.
-gboolean OnPopupMenu(GtkWidget*, gpointer) {
+// GTK's own request, as assistive tools make it (the keys are taken before GTK sees them).
+gboolean OnPopupMenu(GtkWidget*, gpointer data) {
+    Control* canvas = static_cast<Control*>(data);
+    if (TakesInput(canvas)) RaiseContextMenu(canvas, true);
     return TRUE;
 }
 
@@ -61,6 +80,7 @@ gboolean OnKeyPress(GtkWidget*, GdkEventKey* key, gpointer data) {
     KeepInput(canvas, reinterpret_cast<GdkEvent*>(key));
     if (const int virtualKey = VirtualKeyOf(key)) {
         RaiseEvent(canvas, ControlEventType::KeyDown, virtualKey, 0, 0, ModifiersOf(key));
+        if (AsksForContextMenu(virtualKey, ModifiersOf(key))) RaiseContextMenu(canvas, true);
     }
     if (const int character = CharacterOf(key)) RaiseEvent(canvas, ControlEventType::Character, character);
     return TRUE;

@@ -14,9 +14,10 @@ void OnClicked(GtkButton* button, gpointer data) {
     QueueEvent(ControlEvent(control, ControlEventType::Click));
 }
 
-// A label's own background, under its text.
+// A label's own background, under its text; in high contrast the window's, the theme's.
 gboolean OnDrawLabelBackground(GtkWidget* widget, cairo_t* cairo, gpointer data) {
     const Control* control = static_cast<const Control*>(data);
+    if (HighContrastOn()) return FALSE;
     const Color& c = control->background;
     cairo_set_source_rgb(cairo, c.red / 255.0, c.green / 255.0, c.blue / 255.0);
     cairo_rectangle(cairo, 0, 0, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));

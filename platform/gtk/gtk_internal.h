@@ -113,6 +113,8 @@ int ScaleOf(const Window* window);
 double TextDpi();
 // Follows the window's scale factor and the desktop's text DPI.
 void WatchScale(Window* window);
+// system_colors.cpp: raises ColorsChanged when the theme changes; once for the program.
+void WatchColors();
 
 // fonts.cpp
 // A Pango description of the font (none: the theme's default font).

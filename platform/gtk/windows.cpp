@@ -45,10 +45,11 @@ gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
     return TRUE;
 }
 
-// The background under the controls; the theme's window colour when the window has none.
+// The background under the controls; the theme's window colour when the window has none or
+// high contrast is on.
 gboolean OnDrawBackground(GtkWidget* fixed, cairo_t* cairo, gpointer data) {
     const Window* window = static_cast<const Window*>(data);
-    if (window->hasBackground) {
+    if (window->hasBackground && !HighContrastOn()) {
         const Color& c = window->background;
         cairo_set_source_rgb(cairo, c.red / 255.0, c.green / 255.0, c.blue / 255.0);
         cairo_rectangle(cairo, 0, 0, gtk_widget_get_allocated_width(fixed), gtk_widget_get_allocated_height(fixed));
@@ -142,6 +143,7 @@ Window* OpenWindow(const WindowSettings& settings) {
     OfferWindowFunctions(widget, settings.minimizeBox);
     window->scale = gtk_widget_get_scale_factor(widget);
     WatchScale(window);
+    WatchColors();
 
     openWindows.push_back(window);
     gtk_widget_show_all(widget);
