@@ -141,7 +141,8 @@ bool FindTargetedPuzzle(int level, int target, Random& random, GeneratedPuzzle& 
     uint8_t removed[CellCount];
     out.givens = CellCount - DigPuzzle(out.puzzle, random, stopAt, removed);
     if (out.givens > rule.mostGivens) return false;
-    out.code = GradePuzzle(out.puzzle);
+    // Grading stops above target: any harder puzzle (0 here) goes to the search the same.
+    out.code = GradePuzzle(out.puzzle, target);
     const bool inRange = out.givens >= rule.fewestGivens;
     if (out.code == target && inRange) return true;
     if (out.code != 0 && out.code < target) return inRange && out.code >= rule.lowestCode;

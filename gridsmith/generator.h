@@ -38,9 +38,10 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
 bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& out);
 
 // How many puzzles a walk from an attempt's puzzle may add (technique_search.h): enough that a rare
-// code costs about what a common one does, few enough that a library is not made of clusters of
-// puzzles from the same grid and nearly the same clues.
-constexpr int PuzzlesPerWalk = 8;
+// code (one attempt in a few hundred finds a Swordfish) costs little more than a common one, few
+// enough that a library is not a handful of clusters of puzzles from one grid with nearly the same
+// clues: in 1,000 Expert puzzles, each code's 250 come from some 15 grids or more.
+constexpr int PuzzlesPerWalk = 16;
 constexpr int MostPuzzlesPerAttempt = 1 + PuzzlesPerWalk;
 
 // Attempt number index of a level's generation aimed at the technique code target of its band:

@@ -71,7 +71,7 @@ int WalkAtTechnique(const GeneratedPuzzle& start, int fewest, int most, Random& 
                     int capacity) {
     GeneratedPuzzle at = start;
     int made = 0;
-    for (int tried = 0; made < capacity && tried < StepsTriedPerPuzzle; ++tried) {
+    for (int tried = 0; made < capacity && tried < StepsTriedPerStep; ++tried) {
         uint8_t givens[CellCount], empties[CellCount];
         int givenCount = 0, emptyCount = 0;
         for (int cell = 0; cell < CellCount; ++cell) {
@@ -92,12 +92,11 @@ int WalkAtTechnique(const GeneratedPuzzle& start, int fewest, int most, Random& 
         // Techniques solve only a puzzle with one solution, so a grade of the code proves the
         // step kept the puzzle unique; grading no higher than the code stops early when it is not.
         if (GradePuzzle(next.puzzle, at.code) != at.code) continue;
+        at = next;
+        tried = -1;  // each step has the same number of tries
         bool seen = next.puzzle == start.puzzle;
         for (int i = 0; i < made && !seen; ++i) seen = next.puzzle == out[i].puzzle;
-        if (seen) continue;
-        at = next;
-        out[made++] = next;
-        tried = -1;  // each puzzle has the same number of tries
+        if (!seen) out[made++] = next;
     }
     return made;
 }

@@ -16,9 +16,10 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
 
 // A walk from a unique puzzle of a code: each step moves one clue to another cell (its digit
 // taken from the solution), or takes one out, or puts one in, and is kept when the puzzle stays
-// unique, with givens in fewest..most, and still has the code as its hardest technique. Every step
-// kept gives a puzzle with a clue set the walk has not given before; they go into out, at most
-// capacity of them, and their number is returned. Tries at most StepsTriedPerPuzzle steps for each.
-constexpr int StepsTriedPerPuzzle = 60;
+// unique, with givens in fewest..most, and still has the code as its hardest technique. Every
+// step kept gives a puzzle when its clue set is not one the walk gave before (a step can undo an
+// earlier one); they go into out, at most capacity of them, and their number is returned. The
+// walk ends after StepsTriedPerStep tries without a step kept.
+constexpr int StepsTriedPerStep = 60;
 int WalkAtTechnique(const GeneratedPuzzle& start, int fewest, int most, Random& random, GeneratedPuzzle* out,
                     int capacity);
