@@ -20,6 +20,6 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
 // step kept gives a puzzle when its clue set is not one the walk gave before (a step can undo an
 // earlier one); they go into out, at most capacity of them, and their number is returned. The
 // walk ends after StepsTriedPerStep tries without a step kept.
-constexpr int StepsTriedPerStep = 300;
+constexpr int StepsTriedPerStep = 200;
 int WalkAtTechnique(const GeneratedPuzzle& start, int fewest, int most, Random& random, GeneratedPuzzle* out,
                     int capacity);
