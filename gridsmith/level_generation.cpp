@@ -5,9 +5,9 @@
 // In the even mix, attempt number i aims at code lowest + i mod k of the band and gives its puzzle
 // and those of the walk from it. Whether a puzzle is taken depends only on the puzzles before it:
 // it is dropped when its attempt's aim or its own code already has its share, or when an earlier
-// puzzle is the same in disguise. A worker
-// skips an attempt whose aim has its share already, since that attempt's puzzle would be
-// dropped anyway; so the result stays the same whatever the threads.
+// puzzle is the same in disguise. A worker skips an attempt whose aim has its share already,
+// since that attempt's puzzles would be dropped anyway; so the result stays the same whatever the
+// threads.
 #include "gridsmith/level_generation.h"
 
 #include <atomic>
