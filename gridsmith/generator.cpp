@@ -125,9 +125,11 @@ bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& 
     return false;
 }
 
-bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle& out) {
+namespace {
+
+// The first puzzle of an attempt aimed at target, as TryTargetedAttempt describes it.
+bool FindTargetedPuzzle(int level, int target, Random& random, GeneratedPuzzle& out) {
     const LevelRule& rule = RuleOf(level);
-    Random random = RandomFor(seed, TargetedStream * static_cast<uint64_t>(target) + static_cast<uint64_t>(level), index);
     out.solution = MakeFullGrid(random);
     out.puzzle = out.solution;
     int stopAt = 0;
@@ -139,9 +141,19 @@ bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, Ge
     uint8_t removed[CellCount];
     out.givens = CellCount - DigPuzzle(out.puzzle, random, stopAt, removed);
     if (out.givens > rule.mostGivens) return false;
-    out.code = GradePuzzle(out.puzzle);
+    // Grading stops above target: any harder puzzle (0 here) goes to the search the same.
+    out.code = GradePuzzle(out.puzzle, target);
     const bool inRange = out.givens >= rule.fewestGivens;
     if (out.code == target && inRange) return true;
     if (out.code != 0 && out.code < target) return inRange && out.code >= rule.lowestCode;
     return SearchTowardTechnique(out, target, rule.fewestGivens, rule.mostGivens, random);
+}
+
+}  // namespace
+
+int TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle out[MostPuzzlesPerAttempt]) {
+    const LevelRule& rule = RuleOf(level);
+    Random random = RandomFor(seed, TargetedStream * static_cast<uint64_t>(target) + static_cast<uint64_t>(level), index);
+    if (!FindTargetedPuzzle(level, target, random, out[0])) return 0;
+    return 1 + WalkAtTechnique(out[0], rule.fewestGivens, rule.mostGivens, random, out + 1, PuzzlesPerWalk);
 }

@@ -2,11 +2,12 @@
 // thread takes them in attempt order. Workers stay at most a few blocks ahead of delivery, so
 // memory stays small whatever the count.
 //
-// In the even mix, attempt number i aims at code lowest + i mod k of the band. Whether a puzzle
-// is taken depends only on the attempts before it: it is dropped when its attempt's aim or its
-// own code already has its share, or when an earlier puzzle is the same in disguise. A worker
-// skips an attempt whose aim has its share already, since that attempt's puzzle would be
-// dropped anyway; so the result stays the same whatever the threads.
+// In the even mix, attempt number i aims at code lowest + i mod k of the band and gives its puzzle
+// and those of the walk from it. Whether a puzzle is taken depends only on the puzzles before it:
+// it is dropped when its attempt's aim or its own code already has its share, or when an earlier
+// puzzle is the same in disguise. A worker skips an attempt whose aim has its share already,
+// since that attempt's puzzles would be dropped anyway; so the result stays the same whatever the
+// threads.
 #include "gridsmith/level_generation.h"
 
 #include <atomic>
@@ -31,7 +32,7 @@ constexpr uint64_t BlocksAheadPerThread = 4;
 
 struct Attempt {
     int aim = 0;  // the code aimed at; 0 in the natural mix
-    GeneratedPuzzle puzzle;
+    std::vector<GeneratedPuzzle> puzzles;  // in the order they are taken
 };
 
 struct Blocks {
@@ -65,18 +66,21 @@ void Work(Blocks& blocks, const Plan& plan, bool (*stopRequested)()) {
         const uint64_t block = blocks.nextToStart++;
         guard.unlock();
         std::vector<Attempt> made;
-        Attempt attempt;
+        GeneratedPuzzle puzzles[MostPuzzlesPerAttempt];
         for (uint64_t i = 0; i < AttemptsPerBlock && !stopRequested(); ++i) {
             const uint64_t number = block * AttemptsPerBlock + i;
-            bool madeOne = false;
+            Attempt attempt;
+            int madeCount = 0;
             if (plan.mix == Mix::Natural) {
-                madeOne = TryLevelAttempt(plan.level, plan.seed, number, attempt.puzzle);
+                madeCount = TryLevelAttempt(plan.level, plan.seed, number, puzzles[0]) ? 1 : 0;
             } else {
                 attempt.aim = AimOf(rule, number);
-                madeOne = !blocks.shareTaken[attempt.aim] &&
-                          TryTargetedAttempt(plan.level, attempt.aim, plan.seed, number, attempt.puzzle);
+                if (!blocks.shareTaken[attempt.aim])
+                    madeCount = TryTargetedAttempt(plan.level, attempt.aim, plan.seed, number, puzzles);
             }
-            if (madeOne) made.push_back(attempt);
+            if (madeCount == 0) continue;
+            attempt.puzzles.assign(puzzles, puzzles + madeCount);
+            made.push_back(std::move(attempt));
         }
         guard.lock();
         blocks.done[block] = std::move(made);
@@ -124,17 +128,18 @@ int64_t GenerateLevel(int level, Mix mix, uint64_t seed, int64_t count, int thre
             blocks.workWanted.notify_all();
         }
         for (const Attempt& attempt : next) {
-            if (delivered == count) break;
-            const GeneratedPuzzle& puzzle = attempt.puzzle;
-            if (mix == Mix::Even && (blocks.shareTaken[attempt.aim] || byCode[puzzle.code] >= shares.of[puzzle.code]))
-                continue;
-            if (FindInDisguise(taken, puzzle.puzzle) >= 0) continue;
-            if (!sink(puzzle)) {
-                stopped = true;
-                break;
+            for (const GeneratedPuzzle& puzzle : attempt.puzzles) {
+                if (delivered == count || stopped) break;
+                if (mix == Mix::Even && (blocks.shareTaken[attempt.aim] || byCode[puzzle.code] >= shares.of[puzzle.code]))
+                    continue;
+                if (FindInDisguise(taken, puzzle.puzzle) >= 0) continue;
+                if (!sink(puzzle)) {
+                    stopped = true;
+                    break;
+                }
+                AddPuzzle(taken, puzzle.puzzle, delivered++);
+                if (++byCode[puzzle.code] == shares.of[puzzle.code]) blocks.shareTaken[puzzle.code] = true;
             }
-            AddPuzzle(taken, puzzle.puzzle, delivered++);
-            if (++byCode[puzzle.code] == shares.of[puzzle.code]) blocks.shareTaken[puzzle.code] = true;
         }
     }
     {

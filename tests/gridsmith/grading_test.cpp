@@ -10,6 +10,7 @@
 
 #include "gridsmith/generator.h"
 #include "gridsmith/grader.h"
+#include "gridsmith/puzzle_identity.h"
 #include "gridsmith/random.h"
 #include "gridsmith/solver.h"
 #include "tests/gridsmith/support.h"
@@ -153,6 +154,46 @@ TEST(Grading, GeneratedPuzzlesOfEveryCodeMeetTheDefinition) {
         }
         for (int code = rule.lowestCode; code <= rule.highestCode; ++code)
             EXPECT_GE(seen[code], PerCode) << rule.name << " gave too few puzzles of code " << code;
+    }
+}
+
+// The puzzles of attempts aimed at a code, the walk's after the first: each has one solution (the
+// attempt's grid), its givens counted right and in the level's range, the code by definition, and
+// none is another in disguise. The first walks that give neighbours are checked for each code.
+TEST(Grading, PuzzlesOfAWalkAreDifferentProperPuzzlesOfItsCode) {
+    struct Aim {
+        int level, code;
+    };
+    const Aim aims[] = {{1, HiddenSingle}, {3, HiddenTriple}, {4, Swordfish}, {4, XyWing}};
+    constexpr int WalksChecked = 2;
+    Random random = RandomFor(7, 8, 9);
+    for (const Aim& aim : aims) {
+        const LevelRule& rule = RuleOf(aim.level);
+        PuzzleSet seen;
+        int walks = 0;
+        GeneratedPuzzle made[MostPuzzlesPerAttempt];
+        for (uint64_t attempt = 0; attempt < 5000 && walks < WalksChecked; ++attempt) {
+            const int count = TryTargetedAttempt(aim.level, aim.code, 3, attempt, made);
+            if (count < 2) continue;
+            ++walks;
+            for (int i = 0; i < count; ++i) {
+                const GeneratedPuzzle& puzzle = made[i];
+                SCOPED_TRACE(testing::Message() << rule.name << " aimed at " << aim.code << ", attempt " << attempt
+                                                << ", puzzle " << i);
+                Grid solution{};
+                ASSERT_EQ(CountSolutions(puzzle.puzzle, 2, &solution), 1);
+                EXPECT_EQ(solution, made[0].solution);
+                EXPECT_EQ(puzzle.givens, CellCount - std::count(puzzle.puzzle.begin(), puzzle.puzzle.end(), 0));
+                EXPECT_GE(puzzle.givens, rule.fewestGivens);
+                EXPECT_LE(puzzle.givens, rule.mostGivens);
+                EXPECT_EQ(puzzle.code, made[0].code);
+                EXPECT_EQ(GradePuzzle(puzzle.puzzle), puzzle.code);
+                ExpectCodeByDefinition(puzzle.puzzle, solution, puzzle.code, random);
+                EXPECT_LT(FindInDisguise(seen, puzzle.puzzle), 0) << "the same puzzle as an earlier one";
+                AddPuzzle(seen, puzzle.puzzle, i);
+            }
+        }
+        EXPECT_EQ(walks, WalksChecked) << rule.name << ": too few walks aimed at code " << aim.code;
     }
 }
 

@@ -168,7 +168,17 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
          "record 2: the solution is not a valid grid"},
         {"several solutions",
          [&](auto& b) {
-             b[cellOf(second, RecordPuzzleOffset, 1)] = 0;
+             // The first clue of record 2 that its puzzle needs goes (a walk's puzzle need not be
+             // minimal).
+             Grid puzzle;
+             std::copy_n(b.begin() + second + RecordPuzzleOffset, CellCount, puzzle.begin());
+             for (int cell = 0;; ++cell) {
+                 Grid without = puzzle;
+                 without[cell] = 0;
+                 if (puzzle[cell] == 0 || CountSolutions(without, 2) < 2) continue;
+                 b[second + RecordPuzzleOffset + cell] = 0;
+                 break;
+             }
              b[second + RecordGivenCountOffset]--;
          },
          "record 2: the puzzle has more than one solution"},
