@@ -206,6 +206,15 @@ def notes_scenario(session, name, scale):
         harness.wait_until(f"the cell menu from {keys}", lambda: menu_open(game))
         harness.press_keys(session, "Escape")
         harness.wait_until("the cell menu to close", lambda: not menu_open(game))
+    # A right press, a drag of 8 pixels and the release: the menu opens only then, so the
+    # release chooses nothing; Escape closes it with the board as it was.
+    x, y = board.cell_centre(game.view, cell)
+    harness.xdotool(session, "mousemove", str(x), str(y), "mousedown", "3", "mousemove", str(x + 8), str(y + 8),
+                    "mouseup", "3")
+    harness.wait_until("the cell menu after a drag", lambda: menu_open(game))
+    harness.press_keys(session, "Escape")
+    harness.wait_until("the cell menu to close", lambda: not menu_open(game))
+    game.expect()
     harness.press_keys(session, "ctrl+z")  # undo takes the digit out, the notes come back
     del game.digits[cell]
     game.notes[cell] = {2, 9}
