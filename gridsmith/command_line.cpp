@@ -17,7 +17,6 @@
 #include "gridsmith/library_summary.h"
 #include "gridsmith/library_writer.h"
 #include "gridsmith/output_folder.h"
-#include "gridsmith/pending_files.h"
 #include "gridsmith/progress.h"
 #include "gridsmith/system.h"
 
@@ -213,14 +212,7 @@ int WriteLibraries(Options options) {
         return Failed;
     }
     bool created = false;
-    std::string error;
-    if (!MakeFolders(options.out, created, error)) {
-        WriteText(stderr, "gridsmith: " + error + "\n");
-        return Failed;
-    }
-    WatchForInterrupt();
-    for (const std::string& name : RemoveStalePendingFiles(options.out))
-        WriteText(stderr, "gridsmith: removed " + name + ", left by a run that has ended\n");
+    if (!ReadyOutputFolder(options.out, created)) return Failed;
     if (options.levels.empty()) options.levels = {1, 2, 3, 4};
     std::sort(options.levels.begin(), options.levels.end());
     options.levels.erase(std::unique(options.levels.begin(), options.levels.end()), options.levels.end());

@@ -9,7 +9,6 @@
 #include "gridsmith/library_reader.h"
 #include "gridsmith/library_writer.h"
 #include "gridsmith/output_folder.h"
-#include "gridsmith/pending_files.h"
 #include "gridsmith/progress.h"
 #include "gridsmith/system.h"
 
@@ -125,14 +124,7 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
         totalLines += lines;
     }
     bool created = false;
-    std::string error;
-    if (!MakeFolders(options.out, created, error)) {
-        WriteText(stderr, "gridsmith: " + error + "\n");
-        return Failed;
-    }
-    WatchForInterrupt();
-    for (const std::string& name : RemoveStalePendingFiles(options.out))
-        WriteText(stderr, "gridsmith: removed " + name + ", left by a run that has ended\n");
+    if (!ReadyOutputFolder(options.out, created)) return Failed;
 
     ImportFindings findings;
     LibraryContents existing[LibraryLastLevel + 1];

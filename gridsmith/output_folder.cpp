@@ -1,8 +1,10 @@
 // Making the output folder: the missing folders from the nearest existing ancestor down.
 #include "gridsmith/output_folder.h"
 
+#include <cstdio>
 #include <vector>
 
+#include "gridsmith/pending_files.h"
 #include "gridsmith/system.h"
 
 bool MakeFolders(const std::string& path, bool& created, std::string& error) {
@@ -23,5 +25,17 @@ bool MakeFolders(const std::string& path, bool& created, std::string& error) {
         if (!CreateFolder(*folder, error)) return false;
         created = true;
     }
+    return true;
+}
+
+bool ReadyOutputFolder(const std::string& path, bool& created) {
+    std::string error;
+    if (!MakeFolders(path, created, error)) {
+        WriteText(stderr, "gridsmith: " + error + "\n");
+        return false;
+    }
+    WatchForInterrupt();
+    for (const std::string& name : RemoveStalePendingFiles(path))
+        WriteText(stderr, "gridsmith: removed " + name + ", left by a run that has ended\n");
     return true;
 }

@@ -67,7 +67,7 @@ def time_start(watcher, folder, name, display):
 
 def measure(build_dir, display, pairs):
     folder = tempfile.mkdtemp(prefix="native-startup-")
-    for exe in {spec[0] for spec in PROGRAMS.values()}:
+    for exe in {program[0] for program in PROGRAMS.values()}:
         shutil.copy2(os.path.join(build_dir, exe), folder)
     library_writer.write_library(os.path.join(folder, "makkelijk.sdb"),
                                  [library_writer.record_bytes(PUZZLE, SOLUTION)] * 1000)
