@@ -12,6 +12,7 @@ import time
 import pyatspi
 
 import library_writer
+from x_display import pixel, save_screenshot, screenshot, xdotool  # noqa: F401 (the scenarios use them too)
 
 
 @dataclasses.dataclass
@@ -31,13 +32,6 @@ class Program:
     scale: int
     process: subprocess.Popen
     log: object
-
-
-@dataclasses.dataclass
-class Image:
-    width: int
-    height: int
-    data: bytes
 
 
 # --- waiting ---------------------------------------------------------------------------------------
@@ -267,29 +261,6 @@ def window_property(session, window_id, name):
 
 
 # --- screen and input ------------------------------------------------------------------------------
-
-def screenshot(session):
-    ppm = subprocess.run(["import", "-display", session.display, "-window", "root", "-depth", "8", "ppm:-"],
-                         capture_output=True, check=True, timeout=30).stdout
-    magic, size, maximum, data = ppm.split(b"\n", 3)
-    assert magic == b"P6" and maximum == b"255", f"not an 8-bit P6 image: {magic} {maximum}"
-    width, height = map(int, size.split())
-    return Image(width, height, data)
-
-
-def pixel(image, x, y):
-    offset = (y * image.width + x) * 3
-    return tuple(image.data[offset:offset + 3])
-
-
-def save_screenshot(session, path):
-    subprocess.run(["import", "-display", session.display, "-window", "root", path], check=False,
-                   stderr=subprocess.DEVNULL, timeout=30)
-
-
-def xdotool(session, *arguments):
-    subprocess.run(["xdotool", *arguments], env=session.env, check=True, timeout=30)
-
 
 def click(session, x, y, button=1):
     xdotool(session, "mousemove", str(x), str(y), "click", str(button))

@@ -12,6 +12,7 @@ import tempfile
 import time
 
 import library_writer  # tools/, put on the path by run.py
+from x_display import pixel, save_screenshot, screenshot, xdotool  # noqa: F401 (the scenarios use them too)
 
 SCREEN_SIZE = "1600x1200x24"
 WINE_PREFIX_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "wine-prefix")
@@ -38,13 +39,6 @@ class Program:
     windows_path: str  # the folder as the program sees it, e.g. z:\...\runs\morvane-x1y2\ (lower case)
     log: object = None
     owns_folder: bool = True  # the folder goes when the program is stopped
-
-
-@dataclasses.dataclass
-class Image:
-    width: int
-    height: int
-    data: bytes  # RGB, row by row
 
 
 def wait_until(what, probe, timeout=20.0, interval=0.1):
@@ -334,35 +328,6 @@ def control_centre(control):
 
 
 # --- screen and input ------------------------------------------------------------------------------
-
-def screenshot(session):
-    ppm = subprocess.run(["import", "-display", session.display, "-window", "root", "-depth", "8", "ppm:-"],
-                         capture_output=True, check=True, timeout=30).stdout
-    return read_ppm(ppm)
-
-
-def read_ppm(ppm):
-    """ImageMagick's binary PPM: "P6", width and height, maximum 255, each on a line of its own."""
-    magic, size, maximum, data = ppm.split(b"\n", 3)
-    assert magic == b"P6" and maximum == b"255", f"not an 8-bit P6 image: {magic} {maximum}"
-    width, height = map(int, size.split())
-    assert len(data) == width * height * 3, "the screenshot is cut short"
-    return Image(width, height, data)
-
-
-def pixel(image, x, y):
-    offset = (y * image.width + x) * 3
-    return tuple(image.data[offset:offset + 3])
-
-
-def save_screenshot(session, path):
-    subprocess.run(["import", "-display", session.display, "-window", "root", path], check=False,
-                   stderr=subprocess.DEVNULL, timeout=30)
-
-
-def xdotool(session, *arguments):
-    subprocess.run(["xdotool", *arguments], env=session.env, check=True, timeout=30)
-
 
 def click(session, x, y):
     # No --sync: it waits for a motion event, which never comes when the pointer is already there.
