@@ -72,3 +72,8 @@ target_link_libraries(unit_tests PRIVATE game_english platform_headless GTest::g
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
 
 add_subdirectory(gridsmith)
+
+# Prints what each technique code of the even mix costs; never part of the test verdict.
+add_executable(technique_bench tests/bench/technique_bench.cpp)
+target_link_libraries(technique_bench PRIVATE gridsmith_core)
+target_compile_options(technique_bench PRIVATE -O2)

@@ -125,11 +125,9 @@ bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& 
     return false;
 }
 
-namespace {
-
-// The first puzzle of an attempt aimed at target, as TryTargetedAttempt describes it.
-bool FindTargetedPuzzle(int level, int target, Random& random, GeneratedPuzzle& out) {
+bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle& out) {
     const LevelRule& rule = RuleOf(level);
+    Random random = RandomFor(seed, TargetedStream * static_cast<uint64_t>(target) + static_cast<uint64_t>(level), index);
     out.solution = MakeFullGrid(random);
     out.puzzle = out.solution;
     int stopAt = 0;
@@ -149,11 +147,3 @@ bool FindTargetedPuzzle(int level, int target, Random& random, GeneratedPuzzle& 
     return SearchTowardTechnique(out, target, rule.fewestGivens, rule.mostGivens, random);
 }
 
-}  // namespace
-
-int TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle out[MostPuzzlesPerAttempt]) {
-    const LevelRule& rule = RuleOf(level);
-    Random random = RandomFor(seed, TargetedStream * static_cast<uint64_t>(target) + static_cast<uint64_t>(level), index);
-    if (!FindTargetedPuzzle(level, target, random, out[0])) return 0;
-    return 1 + WalkAtTechnique(out[0], rule.fewestGivens, rule.mostGivens, random, out + 1, PuzzlesPerWalk);
-}

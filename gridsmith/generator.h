@@ -37,17 +37,9 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
 // filled, when the puzzle it makes belongs to the level.
 bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& out);
 
-// How many puzzles a walk from an attempt's puzzle may add (technique_search.h): enough that a rare
-// code (one attempt in a few hundred finds a Swordfish) costs little more than a common one, few
-// enough that a library is not a handful of clusters of puzzles from one grid with nearly the same
-// clues: in 1,000 Expert puzzles, each code's 250 come from some 15 grids or more.
-constexpr int PuzzlesPerWalk = 16;
-constexpr int MostPuzzlesPerAttempt = 1 + PuzzlesPerWalk;
-
 // Attempt number index of a level's generation aimed at the technique code target of its band:
-// a random puzzle searched toward target (technique_search.h), then walked from to neighbours of
-// its code. Fills out with the puzzles of the level it made, in order, and gives their number
-// (0..MostPuzzlesPerAttempt): the first of code target, or of another code of the band when the
-// random puzzle had one and was too easy to aim higher; the walk's of the first's code. Its
-// outcome depends only on its arguments.
-int TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle out[MostPuzzlesPerAttempt]);
+// a fresh grid dug to a minimal puzzle, which is searched toward target when it is too hard
+// (technique_search.h). True, with out filled, when it made a puzzle of the level: of code target,
+// or of another code of the band when the minimal puzzle had one and was too easy to aim higher.
+// Its outcome depends only on its arguments, and every puzzle comes from a grid of its own.
+bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, GeneratedPuzzle& out);

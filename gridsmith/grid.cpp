@@ -1,4 +1,4 @@
-// Checks on whole grids.
+// Checks on whole grids, and their transpose.
 #include "gridsmith/grid.h"
 
 bool IsValidSolution(const Grid& grid) {
@@ -11,4 +11,10 @@ bool IsValidSolution(const Grid& grid) {
         if (seen != AllDigits) return false;
     }
     return true;
+}
+
+Grid Transposed(const Grid& grid) {
+    Grid t{};
+    for (int cell = 0; cell < CellCount; ++cell) t[cell % 9 * 9 + cell / 9] = grid[cell];
+    return t;
 }

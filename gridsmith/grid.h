@@ -60,3 +60,6 @@ inline constexpr GridTables Tables = MakeGridTables();
 
 // Whether every unit of a grid holds each digit 1..9 once.
 bool IsValidSolution(const Grid& grid);
+
+// The grid mirrored in its main diagonal: rows become columns.
+Grid Transposed(const Grid& grid);

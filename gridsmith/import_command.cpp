@@ -3,6 +3,8 @@
 // level that gets puzzles, one after another, atomically.
 #include "gridsmith/import_command.h"
 
+#include <memory>
+
 #include "gridsmith/exit_status.h"
 #include "gridsmith/import_lines.h"
 #include "gridsmith/library_check.h"
@@ -50,19 +52,8 @@ std::string ParseImportOptions(const std::vector<std::string>& arguments, Import
     return "";
 }
 
-// The lines of a file, counted ahead for the progress bar; -1 when it cannot be read.
-int64_t CountLines(const std::string& path) {
-    std::FILE* file = OpenForReading(path);
-    if (!file) return -1;
-    int64_t lines = 0;
-    int last = '\n', ch;
-    while ((ch = std::getc(file)) != EOF) {
-        if (ch == '\n') ++lines;
-        last = ch;
-    }
-    std::fclose(file);
-    return lines + (last != '\n');
-}
+// The files to import, all opened before anything is read.
+using InputFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // The existing library of each level, when the import appends to it: checked first, so that
 // what is written stays a sound library.
@@ -81,24 +72,24 @@ bool ReadExistingLibraries(const std::string& folder, LibraryContents existing[L
                                   "; nothing was written (--replace writes new libraries)\n");
             return false;
         }
-        for (const GeneratedPuzzle& record : existing[level].records) AddKnownPuzzle(findings, record.puzzle);
+        for (const GeneratedPuzzle& record : existing[level].records) AddKnownPuzzle(findings, record);
     }
     return true;
 }
 
 // Writes a level's library: its existing records, then the new ones. Gives "" or the failure.
 std::string WriteLevel(const std::string& path, int level, const LibraryContents& existing,
-                       const std::vector<GeneratedPuzzle>& added) {
+                       const std::deque<GeneratedPuzzle>& added) {
     const int64_t count = static_cast<int64_t>(existing.records.size() + added.size());
     if (count > MostRecords) return path + " would hold more than " + std::to_string(MostRecords) + " puzzles";
     const int64_t imported = existing.importedCount + static_cast<int64_t>(added.size());
     LibraryWriter writer;
     std::string error;
     if (!StartLibrary(writer, path, level, static_cast<int32_t>(count), error, static_cast<int32_t>(imported))) return error;
-    for (const auto* records : {&existing.records, &added}) {
-        for (const GeneratedPuzzle& puzzle : *records)
-            if (!AddRecord(writer, puzzle, error)) return error;
-    }
+    for (const GeneratedPuzzle& puzzle : existing.records)
+        if (!AddRecord(writer, puzzle, error)) return error;
+    for (const GeneratedPuzzle& puzzle : added)
+        if (!AddRecord(writer, puzzle, error)) return error;
     if (!FinishLibrary(writer, error)) return error;
     return "";
 }
@@ -114,13 +105,19 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
         WriteText(stderr, "gridsmith: cannot find the folder of this program; name one with --out\n");
         return Failed;
     }
+    // A pipe's lines can be read only once, so a run that reads one shows no progress bar.
+    std::vector<InputFile> inputs;
     int64_t totalLines = 0;
+    bool counted = true;
     for (const std::string& file : options.files) {
-        const int64_t lines = CountLines(file);
-        if (lines < 0) {
+        inputs.emplace_back(OpenForReading(file), std::fclose);
+        if (!inputs.back()) {
+            inputs.pop_back();
             WriteText(stderr, "gridsmith: cannot open " + file + "; nothing was written\n");
             return Failed;
         }
+        const int64_t lines = CountImportLines(inputs.back().get());
+        counted = counted && lines >= 0;
         totalLines += lines;
     }
     bool created = false;
@@ -130,7 +127,7 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
     LibraryContents existing[LibraryLastLevel + 1];
     if (!options.replace && !ReadExistingLibraries(options.out, existing, findings)) return Failed;
     Progress progress;
-    StartProgress(progress, StandardErrorIsTerminal(), "Import", totalLines);
+    StartProgress(progress, counted && StandardErrorIsTerminal(), "Import", totalLines);
     int64_t linesRead = 0;
     const auto report = [&](const std::string& message) {
         EndProgress(progress);  // the message gets a line of its own; the bar follows it
@@ -140,11 +137,9 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
         UpdateProgress(progress, ++linesRead);
         return !InterruptRequested();
     };
-    for (const std::string& file : options.files) {
-        std::FILE* in = OpenForReading(file);
-        const bool read = in && ReadImportLines(in, file, findings, report, afterLine);
-        if (in) std::fclose(in);
-        if (!read) {
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& file = options.files[i];
+        if (!ReadImportLines(inputs[i].get(), file, findings, report, afterLine)) {
             EndProgress(progress);
             if (InterruptRequested()) {
                 WriteText(stderr, "gridsmith: interrupted; nothing was written\n");
@@ -156,10 +151,18 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
     }
     EndProgress(progress);
 
+    // An interrupt lets the file being written finish, then leaves the levels after it alone.
     std::vector<std::string> lines;
+    bool interrupted = false;
     for (int level = LibraryFirstLevel; level <= LibraryLastLevel; ++level) {
-        const std::vector<GeneratedPuzzle>& added = findings.byLevel[level];
+        const std::deque<GeneratedPuzzle>& added = findings.byLevel[level];
         const std::string path = JoinPath(options.out, LibraryFileNames[level]);
+        const std::string name = std::string(RuleOf(level).name) + " (" + LibraryFileNames[level] + "): ";
+        interrupted = interrupted || InterruptRequested();
+        if (interrupted) {
+            lines.push_back(name + (added.empty() ? "0 added" : "not written") + ", file left as it was");
+            continue;
+        }
         if (!added.empty()) {
             const std::string failure = WriteLevel(path, level, existing[level], added);
             if (!failure.empty()) {
@@ -168,13 +171,16 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
             }
         }
         const int64_t held = static_cast<int64_t>(existing[level].records.size() + added.size());
-        lines.push_back(std::string(RuleOf(level).name) + " (" + LibraryFileNames[level] + "): " +
-                        std::to_string(added.size()) + " added" +
+        lines.push_back(name + std::to_string(added.size()) + " added" +
                         (added.empty() ? ", file left as it was" : ", " + std::to_string(held) + " puzzles now"));
     }
     WriteText(stdout, std::string("gridsmith imported into ") + options.out + (options.replace ? ", replacing" : "") + "\n");
     for (const std::string& line : lines) WriteText(stdout, line + "\n");
     WriteText(stdout, std::to_string(findings.skipped) + " skipped as already there, " + std::to_string(findings.refused) +
                           " refused\n");
+    if (interrupted) {
+        WriteText(stderr, "gridsmith: interrupted; the files above that were not written are left as they were\n");
+        return Interrupted;
+    }
     return findings.refused > 0 ? Failed : Succeeded;
 }

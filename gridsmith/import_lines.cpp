@@ -4,7 +4,9 @@
 #include "gridsmith/import_lines.h"
 
 #include "gridsmith/grader.h"
+#include "gridsmith/puzzle_identity.h"
 #include "gridsmith/solver.h"
+#include "gridsmith/system.h"
 
 namespace {
 
@@ -44,24 +46,39 @@ ImportLine Refused(const std::string& reason) {
     return judged;
 }
 
-// Reads one line without its line feed, keeping its first MostKeptCharacters characters; false
-// at the end of the input.
+// Reads one line without its line end (LF, CRLF or a lone CR), keeping its first
+// MostKeptCharacters characters; false at the end of the input.
 bool ReadLine(std::FILE* in, std::string& line) {
     line.clear();
     int ch;
     bool any = false;
-    while ((ch = std::getc(in)) != EOF && ch != '\n') {
+    while ((ch = std::getc(in)) != EOF && ch != '\n' && ch != '\r') {
         any = true;
         if (line.size() < MostKeptCharacters) line.push_back(static_cast<char>(ch));
     }
+    if (ch == '\r') {  // CRLF is one line end
+        const int next = std::getc(in);
+        if (next != '\n' && next != EOF) std::ungetc(next, in);
+    }
     return ch != EOF || any;
+}
+
+bool IsBlank(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The index in findings.knownPuzzles of a known puzzle that is puzzle in disguise; −1 when none.
+int64_t FindKnown(const ImportFindings& findings, const GeneratedPuzzle& puzzle) {
+    for (const int64_t number : RecordsWithGrid(findings.knownGrids, KeyOfGrid(puzzle.solution)))
+        if (SameInDisguise(*findings.knownPuzzles[static_cast<size_t>(number)], puzzle.puzzle)) return number;
+    return -1;
 }
 
 }  // namespace
 
 ImportLine JudgeImportLine(const std::string& text) {
     const std::string line = !text.empty() && text.back() == '\r' ? text.substr(0, text.size() - 1) : text;
-    if (line.empty() || line[0] == '#') return ImportLine{};
+    if (IsBlank(line) || line[0] == '#') return ImportLine{};
     ImportLine judged;
     GeneratedPuzzle& p = judged.puzzle;
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -74,6 +91,7 @@ ImportLine JudgeImportLine(const std::string& text) {
     }
     const std::string clash = FirstClash(p.puzzle);
     if (!clash.empty()) return Refused(clash);
+    if (p.givens == CellCount) return Refused("already solved: a full grid leaves nothing to fill in");
     const int solutions = CountSolutions(p.puzzle, 2, &p.solution);
     if (solutions == 0) return Refused("no solution");
     if (solutions > 1) return Refused("more than one solution");
@@ -84,8 +102,18 @@ ImportLine JudgeImportLine(const std::string& text) {
     return judged;
 }
 
-void AddKnownPuzzle(ImportFindings& findings, const Grid& puzzle) {
-    AddPuzzle(findings.known, puzzle, findings.knownCount++);
+int64_t CountImportLines(std::FILE* in) {
+    if (!IsRegularFile(in)) return -1;
+    int64_t lines = 0;
+    std::string line;
+    while (ReadLine(in, line)) ++lines;
+    std::rewind(in);
+    return lines;
+}
+
+void AddKnownPuzzle(ImportFindings& findings, const GeneratedPuzzle& record) {
+    AddGrid(findings.knownGrids, KeyOfGrid(record.solution), static_cast<int64_t>(findings.knownPuzzles.size()));
+    findings.knownPuzzles.push_back(&record.puzzle);
 }
 
 bool ReadImportLines(std::FILE* in, const std::string& name, ImportFindings& findings,
@@ -99,11 +127,11 @@ bool ReadImportLines(std::FILE* in, const std::string& name, ImportFindings& fin
             ++findings.refused;
             report(name + ":" + std::to_string(number) + ": " + judged.reason);
         } else if (judged.kind == LineKind::Puzzle) {
-            if (FindInDisguise(findings.known, judged.puzzle.puzzle) >= 0) {
+            if (FindKnown(findings, judged.puzzle) >= 0) {
                 ++findings.skipped;
             } else {
-                AddKnownPuzzle(findings, judged.puzzle.puzzle);
                 findings.byLevel[judged.level].push_back(judged.puzzle);
+                AddKnownPuzzle(findings, findings.byLevel[judged.level].back());
             }
         }
         if (afterLine && !afterLine()) return false;

@@ -1,13 +1,14 @@
 // Workers take blocks of attempt numbers in turn and hand back each block's puzzles; the calling
-// thread takes them in attempt order. Workers stay at most a few blocks ahead of delivery, so
-// memory stays small whatever the count.
+// thread takes them in attempt order. Workers stay at most a few blocks ahead of delivery. What
+// grows with the count is the set of the solution grids delivered: at most 34 bytes a puzzle, 62
+// while it grows (grid_set.h).
 //
-// In the even mix, attempt number i aims at code lowest + i mod k of the band and gives its puzzle
-// and those of the walk from it. Whether a puzzle is taken depends only on the puzzles before it:
-// it is dropped when its attempt's aim or its own code already has its share, or when an earlier
-// puzzle is the same in disguise. A worker skips an attempt whose aim has its share already,
-// since that attempt's puzzles would be dropped anyway; so the result stays the same whatever the
-// threads.
+// In the even mix, attempt number i aims at code lowest + i mod k of the band. Whether a puzzle is
+// taken depends only on the puzzles before it: it is dropped when its attempt's aim or its own code
+// already has its share, or when an earlier puzzle has the same solution grid in disguise (which a
+// puzzle that is the same in disguise has too). A worker skips an attempt whose aim has its share
+// already, since that attempt's puzzle would be dropped anyway; so the result stays the same
+// whatever the threads.
 #include "gridsmith/level_generation.h"
 
 #include <atomic>
@@ -18,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "gridsmith/puzzle_identity.h"
+#include "gridsmith/grid_set.h"
 
 // gridsmith ships built for speed (gridsmith/CMakeLists.txt), as the benchmark's figures say.
 #if defined(__OPTIMIZE_SIZE__) || !defined(__OPTIMIZE__)
@@ -32,7 +33,8 @@ constexpr uint64_t BlocksAheadPerThread = 4;
 
 struct Attempt {
     int aim = 0;  // the code aimed at; 0 in the natural mix
-    std::vector<GeneratedPuzzle> puzzles;  // in the order they are taken
+    GeneratedPuzzle puzzle;
+    GridKey grid;  // the key of the puzzle's solution, made on the worker's thread
 };
 
 struct Blocks {
@@ -66,21 +68,20 @@ void Work(Blocks& blocks, const Plan& plan, bool (*stopRequested)()) {
         const uint64_t block = blocks.nextToStart++;
         guard.unlock();
         std::vector<Attempt> made;
-        GeneratedPuzzle puzzles[MostPuzzlesPerAttempt];
         for (uint64_t i = 0; i < AttemptsPerBlock && !stopRequested(); ++i) {
             const uint64_t number = block * AttemptsPerBlock + i;
             Attempt attempt;
-            int madeCount = 0;
+            bool madeOne = false;
             if (plan.mix == Mix::Natural) {
-                madeCount = TryLevelAttempt(plan.level, plan.seed, number, puzzles[0]) ? 1 : 0;
+                madeOne = TryLevelAttempt(plan.level, plan.seed, number, attempt.puzzle);
             } else {
                 attempt.aim = AimOf(rule, number);
                 if (!blocks.shareTaken[attempt.aim])
-                    madeCount = TryTargetedAttempt(plan.level, attempt.aim, plan.seed, number, puzzles);
+                    madeOne = TryTargetedAttempt(plan.level, attempt.aim, plan.seed, number, attempt.puzzle);
             }
-            if (madeCount == 0) continue;
-            attempt.puzzles.assign(puzzles, puzzles + madeCount);
-            made.push_back(std::move(attempt));
+            if (!madeOne) continue;
+            attempt.grid = KeyOfGrid(attempt.puzzle.solution);
+            made.push_back(attempt);
         }
         guard.lock();
         blocks.done[block] = std::move(made);
@@ -111,7 +112,7 @@ int64_t GenerateLevel(int level, Mix mix, uint64_t seed, int64_t count, int thre
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i) workers.emplace_back(Work, std::ref(blocks), std::cref(plan), stopRequested);
 
-    PuzzleSet taken;
+    GridSet taken;  // grows as puzzles come: a count that is never reached takes no memory ahead
     int64_t delivered = 0, byCode[LastTechniqueCode + 1] = {};
     bool stopped = false;
     while (delivered < count && !stopped) {
@@ -128,18 +129,17 @@ int64_t GenerateLevel(int level, Mix mix, uint64_t seed, int64_t count, int thre
             blocks.workWanted.notify_all();
         }
         for (const Attempt& attempt : next) {
-            for (const GeneratedPuzzle& puzzle : attempt.puzzles) {
-                if (delivered == count || stopped) break;
-                if (mix == Mix::Even && (blocks.shareTaken[attempt.aim] || byCode[puzzle.code] >= shares.of[puzzle.code]))
-                    continue;
-                if (FindInDisguise(taken, puzzle.puzzle) >= 0) continue;
-                if (!sink(puzzle)) {
-                    stopped = true;
-                    break;
-                }
-                AddPuzzle(taken, puzzle.puzzle, delivered++);
-                if (++byCode[puzzle.code] == shares.of[puzzle.code]) blocks.shareTaken[puzzle.code] = true;
+            const GeneratedPuzzle& puzzle = attempt.puzzle;
+            if (delivered == count || stopped) break;
+            if (mix == Mix::Even && (blocks.shareTaken[attempt.aim] || byCode[puzzle.code] >= shares.of[puzzle.code]))
+                continue;
+            if (!RecordsWithGrid(taken, attempt.grid).empty()) continue;
+            if (!sink(puzzle)) {
+                stopped = true;
+                break;
             }
+            AddGrid(taken, attempt.grid, delivered++);
+            if (++byCode[puzzle.code] == shares.of[puzzle.code]) blocks.shareTaken[puzzle.code] = true;
         }
     }
     {

@@ -24,7 +24,7 @@ Shares EvenShares(int level, int64_t count);
 // Called on the calling thread with each puzzle in turn; returns false to stop.
 using PuzzleSink = std::function<bool(const GeneratedPuzzle&)>;
 
-// Delivers count puzzles of level in the given mix to sink, never two that are the same puzzle
+// Delivers count puzzles of level in the given mix to sink, never two with the same solution grid
 // in disguise, working on threads (≥ 1) threads, and gives how many it delivered: count, or
 // fewer when the sink or stopRequested stopped it.
 int64_t GenerateLevel(int level, Mix mix, uint64_t seed, int64_t count, int threads, bool (*stopRequested)(),

@@ -1,5 +1,6 @@
 // Library file validation: reads the header, then the records in chunks, and stops at the
-// first fault.
+// first fault. The grids seen so far are kept as keys (grid_set.h); an earlier record whose grid
+// matches is read again from the file to tell the same puzzle from another one of its grid.
 #include "gridsmith/library_check.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "gridsmith/grader.h"
 #include "gridsmith/library_reader.h"
 #include "gridsmith/library_writer.h"
+#include "gridsmith/grid_set.h"
 #include "gridsmith/puzzle_identity.h"
 #include "gridsmith/solver.h"
 #include "gridsmith/system.h"
@@ -49,9 +51,27 @@ std::string CheckHeader(const uint8_t* header, int64_t fileSize, int& level, int
     return "";
 }
 
-// Checks one record; an imported one may have any given count. Records already checked are in
-// seen, by number.
-std::string CheckRecord(const uint8_t* record, int64_t number, bool imported, int level, PuzzleSet& seen,
+// The puzzle of record number (1-based) of an open library file; false when it cannot be read.
+bool ReadPuzzleOf(std::FILE* file, int64_t number, Grid& puzzle) {
+    return ReadFileAt(file, RecordOffset(number - 1) + RecordPuzzleOffset, puzzle.data(), puzzle.size());
+}
+
+// What an earlier record with the same solution grid makes of a record: a generated record has a
+// grid of its own, an imported one may share it with puzzles other than itself. "" when nothing.
+std::string CheckGridShared(std::FILE* file, const Grid& puzzle, const GridKey& grid, bool imported,
+                            const GridSet& seen) {
+    for (const int64_t earlier : RecordsWithGrid(seen, grid)) {
+        Grid other{};
+        if (!ReadPuzzleOf(file, earlier, other)) return "cannot be read";
+        if (SameInDisguise(other, puzzle)) return "the same puzzle as record " + std::to_string(earlier) + " in disguise";
+        if (!imported) return "the same solution grid as record " + std::to_string(earlier);
+    }
+    return "";
+}
+
+// Checks one record; an imported one may have any given count. The grids of the records already
+// checked are in seen, by number.
+std::string CheckRecord(std::FILE* file, const uint8_t* record, int64_t number, bool imported, int level, GridSet& seen,
                         LibrarySummary& summary) {
     Grid puzzle, solution;
     int givens = 0;
@@ -79,9 +99,10 @@ std::string CheckRecord(const uint8_t* record, int64_t number, bool imported, in
         return "technique code " + std::to_string(code) + " is outside the band of level " + std::to_string(level) + " (" +
                std::to_string(rule.lowestCode) + "-" + std::to_string(rule.highestCode) + ")";
     }
-    const int64_t same = FindInDisguise(seen, puzzle);
-    if (same >= 0) return "the same puzzle as record " + std::to_string(same) + " in disguise";
-    AddPuzzle(seen, puzzle, number);
+    const GridKey grid = KeyOfGrid(solution);
+    const std::string shared = CheckGridShared(file, puzzle, grid, imported, seen);
+    if (!shared.empty()) return shared;
+    AddGrid(seen, grid, number);
     CountPuzzle(summary, givens, code);
     return "";
 }
@@ -105,7 +126,8 @@ LibraryCheck CheckLibraryFile(const std::string& path) {
     }
     constexpr int64_t Chunk = 1024;
     std::vector<uint8_t> records(static_cast<size_t>(Chunk * PuzzleRecordSize));
-    PuzzleSet seen;
+    GridSet seen;
+    if (check.fault.empty()) ReserveGrids(seen, count);  // a count that the file's size bears out
     for (int64_t first = 0; check.fault.empty() && first < count; first += Chunk) {
         const int64_t n = std::min(Chunk, count - first);
         if (std::fread(records.data(), PuzzleRecordSize, static_cast<size_t>(n), file) != static_cast<size_t>(n)) {
@@ -114,7 +136,7 @@ LibraryCheck CheckLibraryFile(const std::string& path) {
         }
         for (int64_t i = 0; i < n && check.fault.empty(); ++i) {
             const int64_t number = first + i + 1;
-            const std::string fault = CheckRecord(records.data() + i * PuzzleRecordSize, number,
+            const std::string fault = CheckRecord(file, records.data() + i * PuzzleRecordSize, number,
                                                   number > count - imported, check.level, seen, check.summary);
             if (!fault.empty()) check.fault = "record " + std::to_string(number) + ": " + fault;
         }

@@ -1,61 +1,10 @@
-// The invariant describes each given by counts that the transformations carry along with it (the
-// givens of its row and column, box, band and stack; how often its digit is given, in all and
-// within its band and stack), collects them per digit, and takes the smaller value of the puzzle
-// and its transpose. The exact search maps rows band by band, then columns stack by stack, and
-// gives up on a mapping at the first row count, empty cell or digit that does not fit.
+// The exact search maps rows band by band, then columns stack by stack, and gives up on a mapping
+// at the first row count, empty cell or digit that does not fit.
 #include "gridsmith/puzzle_identity.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-uint64_t Mix(uint64_t hash, uint64_t value) {
-    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
-    hash = (hash ^ (hash >> 31)) * 0xBF58476D1CE4E5B9ull;
-    return hash ^ (hash >> 29);
-}
-
-Grid Transposed(const Grid& puzzle) {
-    Grid t{};
-    for (int cell = 0; cell < CellCount; ++cell) t[cell % 9 * 9 + cell / 9] = puzzle[cell];
-    return t;
-}
-
-// Invariant under every transformation but transposing.
-uint64_t InvariantWithoutTransposing(const Grid& p) {
-    int row[9] = {}, column[9] = {}, box[9] = {}, band[3] = {}, stack[3] = {};
-    int digit[10] = {}, digitInBand[10][3] = {}, digitInStack[10][3] = {};
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const int d = p[cell];
-        if (!d) continue;
-        const int r = cell / 9, c = cell % 9;
-        ++row[r], ++column[c], ++box[Tables.box[cell]], ++band[r / 3], ++stack[c / 3];
-        ++digit[d], ++digitInBand[d][r / 3], ++digitInStack[d][c / 3];
-    }
-    std::array<std::vector<uint64_t>, 10> perDigit;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const int d = p[cell];
-        if (!d) continue;
-        const int r = cell / 9, c = cell % 9;
-        const int counts[] = {row[r], column[c], box[Tables.box[cell]], band[r / 3], stack[c / 3],
-                              digit[d], digitInBand[d][r / 3], digitInStack[d][c / 3]};
-        uint64_t feature = 0;
-        for (int count : counts) feature = feature << 8 | static_cast<uint64_t>(count);
-        perDigit[d].push_back(feature);
-    }
-    std::vector<uint64_t> digitHashes;
-    for (int d = 1; d <= 9; ++d) {
-        std::sort(perDigit[d].begin(), perDigit[d].end());
-        uint64_t hash = perDigit[d].size();
-        for (uint64_t feature : perDigit[d]) hash = Mix(hash, feature);
-        digitHashes.push_back(hash);
-    }
-    std::sort(digitHashes.begin(), digitHashes.end());
-    uint64_t hash = 0;
-    for (uint64_t h : digitHashes) hash = Mix(hash, h);
-    return hash;
-}
 
 // One search for a mapping of a's rows and columns (a possibly transposed) onto b's, with the
 // digit relabelling that goes with it.
@@ -117,10 +66,6 @@ bool MapRows(Mapping& m, int row) {
 
 }  // namespace
 
-uint64_t DisguiseInvariant(const Grid& puzzle) {
-    return std::min(InvariantWithoutTransposing(puzzle), InvariantWithoutTransposing(Transposed(puzzle)));
-}
-
 bool SameInDisguise(const Grid& a, const Grid& b) {
     for (const Grid& from : {a, Transposed(a)}) {
         Mapping m;
@@ -132,16 +77,4 @@ bool SameInDisguise(const Grid& a, const Grid& b) {
         if (MapRows(m, 0)) return true;
     }
     return false;
-}
-
-int64_t FindInDisguise(const PuzzleSet& set, const Grid& puzzle) {
-    const auto bucket = set.byInvariant.find(DisguiseInvariant(puzzle));
-    if (bucket == set.byInvariant.end()) return -1;
-    for (const auto& [held, number] : bucket->second)
-        if (SameInDisguise(held, puzzle)) return number;
-    return -1;
-}
-
-void AddPuzzle(PuzzleSet& set, const Grid& puzzle, int64_t number) {
-    set.byInvariant[DisguiseInvariant(puzzle)].emplace_back(puzzle, number);
 }

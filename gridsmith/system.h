@@ -39,6 +39,11 @@ void DiscardPendingFile(PendingFile& file);
 std::FILE* OpenForReading(const std::string& path);
 // The size in bytes of an open file; −1 when unknown.
 int64_t FileSizeOf(std::FILE* file);
+// Whether an open file is a file on a disk, which can be read twice, rather than a pipe or device.
+bool IsRegularFile(std::FILE* file);
+// Reads size bytes at offset of an open file, leaving the place where the next fread reads as it
+// was; false when they cannot all be read.
+bool ReadFileAt(std::FILE* file, int64_t offset, void* bytes, size_t size);
 
 enum class PathKind { Missing, Folder, Other };
 // What path names; Missing also when it cannot be looked at.

@@ -108,6 +108,22 @@ int64_t FileSizeOf(std::FILE* file) {
     return fstat(fileno(file), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
 }
 
+bool IsRegularFile(std::FILE* file) {
+    struct stat info;
+    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool ReadFileAt(std::FILE* file, int64_t offset, void* bytes, size_t size) {
+    char* at = static_cast<char*>(bytes);
+    while (size > 0) {
+        const ssize_t got = pread(fileno(file), at, size, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got, offset += got, size -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
 PathKind KindOfPath(const std::string& path) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0) return PathKind::Missing;

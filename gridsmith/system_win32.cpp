@@ -156,6 +156,18 @@ std::FILE* OpenForReading(const std::string& path) { return _wfopen(Wide(path).c
 
 int64_t FileSizeOf(std::FILE* file) { return _filelengthi64(_fileno(file)); }
 
+bool IsRegularFile(std::FILE* file) {
+    return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) == FILE_TYPE_DISK;
+}
+
+// Windows has no pread for a C stream: the stream seeks there and back.
+bool ReadFileAt(std::FILE* file, int64_t offset, void* bytes, size_t size) {
+    const int64_t place = _ftelli64(file);
+    if (place < 0 || _fseeki64(file, offset, SEEK_SET) != 0) return false;
+    const bool read = std::fread(bytes, 1, size, file) == size;
+    return _fseeki64(file, place, SEEK_SET) == 0 && read;
+}
+
 PathKind KindOfPath(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;

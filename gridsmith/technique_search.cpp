@@ -66,37 +66,3 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
     puzzle.code = GradePuzzle(puzzle.puzzle);
     return puzzle.code == target;
 }
-
-int WalkAtTechnique(const GeneratedPuzzle& start, int fewest, int most, Random& random, GeneratedPuzzle* out,
-                    int capacity) {
-    GeneratedPuzzle at = start;
-    int made = 0;
-    for (int tried = 0; made < capacity && tried < StepsTriedPerStep; ++tried) {
-        uint8_t givens[CellCount], empties[CellCount];
-        int givenCount = 0, emptyCount = 0;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            if (at.puzzle[cell]) givens[givenCount++] = static_cast<uint8_t>(cell);
-            else empties[emptyCount++] = static_cast<uint8_t>(cell);
-        }
-        // 0: a clue moves, 1: one goes, 2: one comes, as far as the range allows.
-        const int kind = static_cast<int>(RandomBelow(random, 3));
-        const bool takeOut = kind != 2 && (kind == 0 || at.givens > fewest);
-        const bool putIn = kind != 1 && (kind == 0 || at.givens < most);
-        if (!takeOut && !putIn) continue;
-        GeneratedPuzzle next = at;
-        if (takeOut) next.puzzle[givens[RandomBelow(random, static_cast<uint32_t>(givenCount))]] = 0, --next.givens;
-        if (putIn) {
-            const int cell = empties[RandomBelow(random, static_cast<uint32_t>(emptyCount))];
-            next.puzzle[cell] = next.solution[cell], ++next.givens;
-        }
-        // Techniques solve only a puzzle with one solution, so a grade of the code proves the
-        // step kept the puzzle unique; grading no higher than the code stops early when it is not.
-        if (GradePuzzle(next.puzzle, at.code) != at.code) continue;
-        at = next;
-        tried = -1;  // each step has the same number of tries
-        bool seen = next.puzzle == start.puzzle;
-        for (int i = 0; i < made && !seen; ++i) seen = next.puzzle == out[i].puzzle;
-        if (!seen) out[made++] = next;
-    }
-    return made;
-}

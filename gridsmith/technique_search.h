@@ -1,8 +1,7 @@
 // The search toward a technique: a puzzle too hard for a chosen code gets clues of its solution
 // back, one at a time, each chosen among a few so that the chosen code does as much of the work
 // as it can, until exactly that code is the hardest needed. Rare techniques are found by aiming
-// at them instead of by filtering random puzzles, and a puzzle found walks on to neighbours of the
-// same code.
+// at them instead of by filtering random puzzles.
 #pragma once
 
 #include "gridsmith/generator.h"
@@ -13,13 +12,3 @@
 // givens in fewest..most. True, with puzzle updated, when it got there; false, with puzzle
 // unspecified, when it did not (a clue that would make it easier than target is never added).
 bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int most, Random& random);
-
-// A walk from a unique puzzle of a code: each step moves one clue to another cell (its digit
-// taken from the solution), or takes one out, or puts one in, and is kept when the puzzle stays
-// unique, with givens in fewest..most, and still has the code as its hardest technique. Every
-// step kept gives a puzzle when its clue set is not one the walk gave before (a step can undo an
-// earlier one); they go into out, at most capacity of them, and their number is returned. The
-// walk ends after StepsTriedPerStep tries without a step kept.
-constexpr int StepsTriedPerStep = 200;
-int WalkAtTechnique(const GeneratedPuzzle& start, int fewest, int most, Random& random, GeneratedPuzzle* out,
-                    int capacity);

@@ -10,7 +10,6 @@
 
 #include "gridsmith/generator.h"
 #include "gridsmith/grader.h"
-#include "gridsmith/puzzle_identity.h"
 #include "gridsmith/random.h"
 #include "gridsmith/solver.h"
 #include "tests/gridsmith/support.h"
@@ -157,44 +156,36 @@ TEST(Grading, GeneratedPuzzlesOfEveryCodeMeetTheDefinition) {
     }
 }
 
-// The puzzles of attempts aimed at a code, the walk's after the first: each has one solution (the
-// attempt's grid), its givens counted right and in the level's range, the code by definition, and
-// none is another in disguise. The first walks that give neighbours are checked for each code.
-TEST(Grading, PuzzlesOfAWalkAreDifferentProperPuzzlesOfItsCode) {
-    struct Aim {
-        int level, code;
-    };
-    const Aim aims[] = {{1, HiddenSingle}, {3, HiddenTriple}, {4, Swordfish}, {4, XyWing}};
-    constexpr int WalksChecked = 2;
+// Attempts aimed at each code of every band, a few hundred in all: every puzzle they give has one
+// solution (its own), its givens counted right and in its level's range, and the code it says by
+// the grader and by definition; an attempt aimed at the rarest codes hits them now and then.
+TEST(Grading, TargetedAttemptsGiveProperPuzzlesOfTheirCode) {
+    constexpr uint64_t AttemptsPerCode = 40;
     Random random = RandomFor(7, 8, 9);
-    for (const Aim& aim : aims) {
-        const LevelRule& rule = RuleOf(aim.level);
-        PuzzleSet seen;
-        int walks = 0;
-        GeneratedPuzzle made[MostPuzzlesPerAttempt];
-        for (uint64_t attempt = 0; attempt < 5000 && walks < WalksChecked; ++attempt) {
-            const int count = TryTargetedAttempt(aim.level, aim.code, 3, attempt, made);
-            if (count < 2) continue;
-            ++walks;
-            for (int i = 0; i < count; ++i) {
-                const GeneratedPuzzle& puzzle = made[i];
-                SCOPED_TRACE(testing::Message() << rule.name << " aimed at " << aim.code << ", attempt " << attempt
-                                                << ", puzzle " << i);
+    int made = 0;
+    for (int level = 1; level <= 4; ++level) {
+        const LevelRule& rule = RuleOf(level);
+        for (int aim = rule.lowestCode; aim <= rule.highestCode; ++aim) {
+            for (uint64_t attempt = 0; attempt < AttemptsPerCode; ++attempt) {
+                GeneratedPuzzle puzzle;
+                if (!TryTargetedAttempt(level, aim, 3, attempt, puzzle)) continue;
+                ++made;
+                SCOPED_TRACE(testing::Message() << rule.name << " aimed at " << aim << ", attempt " << attempt);
                 Grid solution{};
+                ASSERT_EQ(BacktrackingCount(puzzle.puzzle, 2), 1);
                 ASSERT_EQ(CountSolutions(puzzle.puzzle, 2, &solution), 1);
-                EXPECT_EQ(solution, made[0].solution);
+                EXPECT_EQ(solution, puzzle.solution);
                 EXPECT_EQ(puzzle.givens, CellCount - std::count(puzzle.puzzle.begin(), puzzle.puzzle.end(), 0));
                 EXPECT_GE(puzzle.givens, rule.fewestGivens);
                 EXPECT_LE(puzzle.givens, rule.mostGivens);
-                EXPECT_EQ(puzzle.code, made[0].code);
+                EXPECT_GE(puzzle.code, rule.lowestCode);
+                EXPECT_LE(puzzle.code, rule.highestCode);
                 EXPECT_EQ(GradePuzzle(puzzle.puzzle), puzzle.code);
                 ExpectCodeByDefinition(puzzle.puzzle, solution, puzzle.code, random);
-                EXPECT_LT(FindInDisguise(seen, puzzle.puzzle), 0) << "the same puzzle as an earlier one";
-                AddPuzzle(seen, puzzle.puzzle, i);
             }
         }
-        EXPECT_EQ(walks, WalksChecked) << rule.name << ": too few walks aimed at code " << aim.code;
     }
+    EXPECT_GT(made, 100);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // Import as a user meets it: each form of line that is taken and each that is refused, with its
-// reason; appending twice adds nothing the second time; --replace leaves a level without imports
+// reason; files with every kind of line end and a pipe; appending twice adds nothing the second time; --replace leaves a level without imports
 // alone; the records written pass check, those with givens beyond their level's range included.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "gridsmith/generator.h"
 #include "gridsmith/grader.h"
@@ -69,6 +75,8 @@ TEST(Import, EachFormOfLineAndEachReason) {
         {"", LineKind::Skipped, ""},
         {"\r", LineKind::Skipped, ""},
         {"# " + digits, LineKind::Skipped, ""},
+        {" \t  \t", LineKind::Skipped, ""},
+        {"\t \r", LineKind::Skipped, ""},
         {digits.substr(0, 80), LineKind::Refused, "not 81 cells: the puzzle ends after 80"},
         {"12345 rating", LineKind::Refused, "not 81 cells: the puzzle ends after 5"},
         {" " + digits, LineKind::Refused, "not 81 cells: the puzzle ends after 0"},
@@ -80,6 +88,8 @@ TEST(Import, EachFormOfLineAndEachReason) {
         // Row 1 leaves cell 9 only a 9, which column 9 already has.
         {"12345678." + std::string(8, '.') + "9" + std::string(63, '.'), LineKind::Refused, "no solution"},
         {std::string(81, '.'), LineKind::Refused, "more than one solution"},
+        // A collection that lists each solution on the line after its puzzle.
+        {TextOf(hard.solution), LineKind::Refused, "already solved: a full grid leaves nothing to fill in"},
         {TextOf(TooHardPuzzle()), LineKind::Refused, "too hard for any level: the 11 techniques do not solve it"},
     };
     for (const Case& test : cases) {
@@ -118,6 +128,49 @@ TEST(Import, FilesWithAByteOrderMarkCrlfCommentsAndLongLines) {
     EXPECT_EQ(findings.skipped, 1);  // the last line repeats the first
     EXPECT_EQ(findings.refused, 1);
     EXPECT_EQ(messages, std::vector<std::string>{"week.txt:5: 'b' in cell 1 is not a digit or '.'"});
+}
+
+// Old Mac line ends (a lone CR) end lines as LF and CRLF do.
+TEST(Import, FilesWithLoneCarriageReturns) {
+    const GeneratedPuzzle easy = PuzzleOfLevel(1, 3), expert = PuzzleOfLevel(4, 3);
+    const std::string text = TextOf(easy.puzzle) + "\r\r# a comment\r" + TextOf(expert.puzzle) + "\r123\r\n" + TextOf(easy.puzzle);
+    std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    ImportFindings findings;
+    std::vector<std::string> messages;
+    EXPECT_EQ(CountImportLines(in), -1);  // a stream in memory is no file on disk: not counted
+    EXPECT_TRUE(ReadImportLines(in, "mac.txt", findings, [&](const std::string& m) { messages.push_back(m); }, {}));
+    std::fclose(in);
+    ASSERT_EQ(findings.byLevel[1].size(), 1u);
+    ASSERT_EQ(findings.byLevel[4].size(), 1u);
+    EXPECT_EQ(findings.byLevel[4][0].puzzle, expert.puzzle);
+    EXPECT_EQ(findings.skipped, 1);
+    EXPECT_EQ(messages, std::vector<std::string>{"mac.txt:5: not 81 cells: the puzzle ends after 3"});
+}
+
+// A pipe is read once, as it comes: its puzzles are imported, with no count of lines ahead.
+TEST(Import, APipeImportsItsPuzzles) {
+    const TempFolder folder;
+    const std::string pipe = folder.Path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const GeneratedPuzzle easy = PuzzleOfLevel(1, 50), expert = PuzzleOfLevel(4, 50);
+    const std::string text = TextOf(easy.puzzle) + "\n" + TextOf(expert.puzzle) + "\n";
+    const ProgramRun run = RunProgram({"import", pipe, "--out", folder.path}, {}, [&](pid_t) {
+        // Written once gridsmith has opened the pipe for reading; a writer that finds no reader
+        // waits for one.
+        int fd = -1;
+        for (int tries = 0; fd < 0 && tries < 2000; ++tries) {
+            fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_GE(fd, 0) << "gridsmith never opened the pipe";
+        fcntl(fd, F_SETFL, 0);
+        EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        close(fd);
+    });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "Easy (makkelijk.sdb): 1 added, 1 puzzles now")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Expert (expert.sdb): 1 added, 1 puzzles now")) << run.out;
+    EXPECT_EQ(CheckLibraryFile(folder.Path("expert.sdb")).fault, "");
 }
 
 TEST(Import, AppendingTwiceAddsNothingTheSecondTime) {

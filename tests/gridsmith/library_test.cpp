@@ -8,11 +8,13 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "gridsmith/command_line.h"
 #include "gridsmith/grade_lines.h"
 #include "gridsmith/grader.h"
+#include "gridsmith/grid_identity.h"
 #include "gridsmith/level_generation.h"
 #include "gridsmith/library_check.h"
 #include "gridsmith/library_writer.h"
@@ -127,6 +129,48 @@ TEST(LibraryFiles, TheDefaultMixHoldsEveryCodeOfEachBand) {
     EXPECT_NE(ReadWholeFile(natural.Path("moeilijk.sdb")), ReadWholeFile(folder.Path("moeilijk.sdb")));
 }
 
+// Full libraries of every level as the default mix makes them: check passes, every record has a
+// solution grid of its own, no two records look alike (share more than half of the smaller one's
+// givens, digit for digit), and each code has its share.
+TEST(LibraryFiles, AThousandPuzzlesALevelEachFromAGridOfItsOwn) {
+    constexpr int64_t Count = 1000;
+    const TempFolder folder;
+    ASSERT_EQ(Gridsmith({"--out", folder.path, "--count", std::to_string(Count), "--seed", "20261218", "--quiet"}), 0);
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(levelFiles[level - 1]);
+        const LibraryCheck check = CheckLibraryFile(folder.Path(levelFiles[level - 1]));
+        EXPECT_EQ(check.fault, "");
+        const Shares shares = EvenShares(level, Count);
+        for (int code = FirstTechniqueCode; code <= LastTechniqueCode; ++code)
+            EXPECT_EQ(check.summary.byTechnique[code], shares.of[code]) << "code " << code;
+        const std::vector<uint8_t> bytes = ReadWholeFile(folder.Path(levelFiles[level - 1]));
+        std::vector<Grid> puzzles(Count);
+        std::set<std::vector<uint8_t>> canonical;
+        for (int64_t i = 0; i < Count; ++i) {
+            Grid solution;
+            std::copy_n(bytes.begin() + RecordOffset(i) + RecordPuzzleOffset, CellCount, puzzles[i].begin());
+            std::copy_n(bytes.begin() + RecordOffset(i) + RecordSolutionOffset, CellCount, solution.begin());
+            const Grid form = CanonicalGrid(solution);
+            canonical.insert(std::vector<uint8_t>(form.begin(), form.end()));
+        }
+        EXPECT_EQ(canonical.size(), static_cast<size_t>(Count)) << "records share a solution grid";
+        int alike = 0, mostShared = 0;
+        for (int64_t i = 0; i < Count; ++i) {
+            for (int64_t j = i + 1; j < Count; ++j) {
+                int shared = 0, givensI = 0, givensJ = 0;
+                for (int cell = 0; cell < CellCount; ++cell) {
+                    shared += puzzles[i][cell] && puzzles[i][cell] == puzzles[j][cell];
+                    givensI += puzzles[i][cell] != 0, givensJ += puzzles[j][cell] != 0;
+                }
+                alike += 2 * shared > std::min(givensI, givensJ);
+                mostShared = std::max(mostShared, shared);
+            }
+        }
+        EXPECT_EQ(alike, 0) << "pairs of records that share more than half their givens";
+        RecordProperty(std::string("most_shared_givens_") + std::to_string(level), mostShared);
+    }
+}
+
 TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
     const std::vector<uint8_t> good = ReadWholeFile(SharedLibrary().Path("gemiddeld.sdb"));  // for cellOf
     const int64_t second = RecordOffset(1);  // record 2
@@ -168,8 +212,8 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
          "record 2: the solution is not a valid grid"},
         {"several solutions",
          [&](auto& b) {
-             // The first clue of record 2 that its puzzle needs goes (a walk's puzzle need not be
-             // minimal).
+             // The first clue of record 2 that its puzzle needs goes (a puzzle searched toward its
+             // code need not be minimal).
              Grid puzzle;
              std::copy_n(b.begin() + second + RecordPuzzleOffset, CellCount, puzzle.begin());
              for (int cell = 0;; ++cell) {
@@ -206,6 +250,27 @@ TEST(LibraryFiles, CheckReportsTheFirstFaultOfEachKind) {
              std::copy_n(b.begin() + RecordOffset(0) + RecordGivenCountOffset, 2, b.begin() + RecordOffset(2) + RecordGivenCountOffset);
          },
          "record 3: the same puzzle as record 1 in disguise"},
+        {"two records of one grid",
+         [&](auto& b) {
+             // Record 3 becomes another puzzle of record 1's grid, in disguise: record 1's puzzle
+             // with one more clue that keeps its code.
+             Grid puzzle, solution;
+             std::copy_n(b.begin() + RecordOffset(0) + RecordPuzzleOffset, CellCount, puzzle.begin());
+             std::copy_n(b.begin() + RecordOffset(0) + RecordSolutionOffset, CellCount, solution.begin());
+             const int code = GradePuzzle(puzzle);
+             for (int cell = 0;; ++cell) {
+                 if (puzzle[cell]) continue;
+                 puzzle[cell] = solution[cell];
+                 if (GradePuzzle(puzzle) == code) break;
+                 puzzle[cell] = 0;
+             }
+             puzzle = Disguised(puzzle, 12), solution = Disguised(solution, 12);
+             std::copy(puzzle.begin(), puzzle.end(), b.begin() + RecordOffset(2) + RecordPuzzleOffset);
+             std::copy(solution.begin(), solution.end(), b.begin() + RecordOffset(2) + RecordSolutionOffset);
+             b[RecordOffset(2) + RecordGivenCountOffset] = static_cast<uint8_t>(b[RecordOffset(0) + RecordGivenCountOffset] + 1);
+             b[RecordOffset(2) + RecordTechniqueOffset] = static_cast<uint8_t>(code);
+         },
+         "record 3: the same solution grid as record 1"},
         {"more imported records than records", [](auto& b) { b[HeaderImportedCountOffset] = 13; },
          "header: 13 imported records, more than its 12 records"},
         // Expert puzzles have the givens of Hard, not its techniques.

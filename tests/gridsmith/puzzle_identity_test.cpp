@@ -1,8 +1,10 @@
-// The same puzzle in disguise: every disguise is recognised, a clue's difference is not
-// overlooked, and no library holds a disguised pair.
+// The same puzzle in disguise, and the same solution grid in disguise: every disguise is
+// recognised, a clue's or a cell's difference is not overlooked.
 #include <gtest/gtest.h>
 
 #include "gridsmith/generator.h"
+#include "gridsmith/grid_identity.h"
+#include "gridsmith/grid_set.h"
 #include "gridsmith/puzzle_identity.h"
 #include "tests/gridsmith/support.h"
 
@@ -25,7 +27,6 @@ TEST(PuzzleIdentity, EveryDisguiseIsTheSamePuzzle) {
     for (const Grid& puzzle : SamplePuzzles()) {
         for (uint64_t seed = 1; seed <= 24; ++seed) {
             const Grid disguised = Disguised(puzzle, seed);
-            EXPECT_EQ(DisguiseInvariant(disguised), DisguiseInvariant(puzzle)) << seed;
             EXPECT_TRUE(SameInDisguise(puzzle, disguised)) << seed;
             EXPECT_TRUE(SameInDisguise(disguised, puzzle)) << seed;
         }
@@ -50,14 +51,72 @@ TEST(PuzzleIdentity, PuzzlesOneClueApartAreNot) {
     }
 }
 
-TEST(PuzzleIdentity, ASetFindsADisguisedPuzzleByItsNumber) {
-    const std::vector<Grid> puzzles = SamplePuzzles();
-    PuzzleSet set;
-    for (size_t i = 0; i < puzzles.size(); ++i) {
-        EXPECT_EQ(FindInDisguise(set, Disguised(puzzles[i], 3)), -1);
-        AddPuzzle(set, puzzles[i], static_cast<int64_t>(i) + 1);
+std::vector<Grid> SampleGrids() {
+    std::vector<Grid> grids;
+    Random random = RandomFor(4, 5, 6);
+    for (int i = 0; i < 20; ++i) grids.push_back(MakeFullGrid(random));
+    // A grid rich in symmetry, whose many automorphisms give many equal arrangements.
+    grids.push_back(GridFromText("123456789456789123789123456234567891567891234891234567345678912678912345912345678"));
+    return grids;
+}
+
+// The canonical form is a disguise of the grid, no larger than any other disguise, and the same
+// for all of them.
+TEST(GridIdentity, EveryDisguiseHasTheSameCanonicalForm) {
+    for (const Grid& grid : SampleGrids()) {
+        const Grid canonical = CanonicalGrid(grid);
+        EXPECT_TRUE(IsValidSolution(canonical));
+        EXPECT_TRUE(SameInDisguise(grid, canonical));
+        for (uint64_t seed = 1; seed <= 16; ++seed) {
+            const Grid disguised = Disguised(grid, seed);
+            EXPECT_LE(canonical, disguised) << seed;
+            EXPECT_EQ(CanonicalGrid(disguised), canonical) << seed;
+            EXPECT_EQ(KeyOfGrid(disguised), KeyOfGrid(grid)) << seed;
+        }
     }
-    for (size_t i = 0; i < puzzles.size(); ++i) EXPECT_EQ(FindInDisguise(set, Disguised(puzzles[i], 8 + i)), static_cast<int64_t>(i) + 1);
+}
+
+// Grids that differ in one unavoidable rectangle (four cells, two digits swapped) are different
+// grids, however close.
+TEST(GridIdentity, AGridWithARectangleSwappedIsAnother) {
+    int swapped = 0;
+    for (const Grid& grid : SampleGrids()) {
+        for (int a = 0; a < CellCount; ++a) {
+            // Rows r and s, columns c and d in two boxes: the digits x and y at (r,c) and (s,d),
+            // y and x at (r,d) and (s,c).
+            const int r = a / 9, c = a % 9;
+            for (int s = r / 3 * 3; s < r / 3 * 3 + 3; ++s) {
+                for (int d = 0; d < 9; ++d) {
+                    if (s == r || d / 3 == c / 3) continue;
+                    const uint8_t x = grid[r * 9 + c], y = grid[r * 9 + d];
+                    if (grid[s * 9 + c] != y || grid[s * 9 + d] != x) continue;
+                    Grid other = grid;
+                    std::swap(other[r * 9 + c], other[r * 9 + d]);
+                    std::swap(other[s * 9 + c], other[s * 9 + d]);
+                    ASSERT_TRUE(IsValidSolution(other));
+                    EXPECT_FALSE(KeyOfGrid(other) == KeyOfGrid(grid));
+                    ++swapped;
+                }
+            }
+        }
+    }
+    EXPECT_GT(swapped, 0);
+}
+
+TEST(GridIdentity, ASetFindsEveryRecordOfAGrid) {
+    const std::vector<Grid> grids = SampleGrids();
+    GridSet set;
+    ReserveGrids(set, 4);  // too few: the set grows as grids come
+    for (size_t i = 0; i < grids.size(); ++i) {
+        EXPECT_TRUE(RecordsWithGrid(set, KeyOfGrid(Disguised(grids[i], 3))).empty());
+        AddGrid(set, KeyOfGrid(grids[i]), static_cast<int64_t>(i));
+    }
+    AddGrid(set, KeyOfGrid(Disguised(grids[2], 9)), 100);
+    for (size_t i = 0; i < grids.size(); ++i) {
+        const std::vector<int64_t> expected = i == 2 ? std::vector<int64_t>{2, 100} : std::vector<int64_t>{static_cast<int64_t>(i)};
+        EXPECT_EQ(RecordsWithGrid(set, KeyOfGrid(Disguised(grids[i], 8 + i))), expected) << i;
+    }
+    EXPECT_EQ(sizeof(GridSet::Slot), 24u);
 }
 
 }  // namespace
