@@ -22,7 +22,8 @@ from texts import TEXTS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKOUT = os.path.normpath(os.path.join(HERE, "..", ".."))
-VERSION = open(os.path.join(CHECKOUT, "VERSION")).readline().strip()
+with open(os.path.join(CHECKOUT, "VERSION")) as version_file:
+    VERSION = version_file.readline().strip()
 MSI = os.path.join(CHECKOUT, "dist", f"sudoku-{VERSION}-windows-x64.msi")
 ZIP = package_scenarios.PACKAGE
 PUBLISHER = "Sudoku developers"
@@ -30,8 +31,13 @@ SHORTCUTS = {"Sudoku.lnk": "sudoku.exe", "Sudoku (English).lnk": "morvane.exe"}
 DOWNGRADE_MESSAGE = ("A newer version of Sudoku is already installed. "
                      "Er is al een nieuwere versie van Sudoku geïnstalleerd.")
 ERROR_INSTALL_FAILURE = 1603
+MSIEXEC_LOG = "msiexec.log"
 UNINSTALL_KEYS = [r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall",
                   r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"]
+SUMMARY_WORD_COUNT = "15"
+WORD_COUNT_NO_ELEVATION = 8
+HKCU_ROOT = "1"
+REMOVE_ON_UNINSTALL = 2
 EASY_LIBRARY_SIZE = 16 + 30 * 164  # header and 30 records, as gridsmith writes them below
 
 
@@ -74,42 +80,59 @@ def dos_path(path):
 @contextlib.contextmanager
 def fresh_prefix(session):
     """A session like the run's own, on the same display, but in a Wine prefix made anew; its
-    programs and Wine server end with it. The shell's menu builder is off: it would copy the Start
-    menu's shortcuts into the desktop's menus of the machine."""
+    programs and Wine server end with it, and the prefix too unless something failed. The shell's
+    menu builder is off: it would copy the Start menu's shortcuts into the machine's own menus."""
     prefix = os.path.join(session.work_dir, "installer-prefix")
     shutil.rmtree(prefix, ignore_errors=True)
     env = dict(session.env, WINEPREFIX=prefix,
                WINEDLLOVERRIDES=session.env["WINEDLLOVERRIDES"] + ";winemenubuilder.exe=d")
     fresh = dataclasses.replace(session, env=env, dpi=0, programs=[])
+    passed = False
     try:
         harness.prepare_prefix(fresh)
         subprocess.run(["wineserver", "-p"], env=env, check=True)
         yield fresh
+        passed = True
     finally:
-        for program in list(fresh.programs):
-            harness.stop_program(fresh, program)
-        subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
-        subprocess.run(["wineserver", "-w"], env=env, stderr=subprocess.DEVNULL)
-        shutil.rmtree(prefix, ignore_errors=True)
+        try:
+            for program in list(fresh.programs):
+                harness.stop_program(fresh, program)
+        finally:
+            subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
+            subprocess.run(["wineserver", "-w"], env=env, stderr=subprocess.DEVNULL)
+            if passed:
+                shutil.rmtree(prefix, ignore_errors=True)
 
 
 def msiexec(session, *arguments):
-    """Runs msiexec with a verbose log in the run's folder; gives its exit status as Windows sets
-    it, as far as Linux keeps it (the low 8 bits)."""
-    logs = os.path.join(session.work_dir, "runs")
+    """Runs msiexec with a verbose log, MSIEXEC_LOG in the run's folder; gives its exit status as
+    Windows sets it, as far as Linux keeps it (the low 8 bits)."""
     with tempfile.TemporaryFile() as output:
-        return subprocess.run(["wine", "msiexec", *arguments, "/l*v", "msiexec.log"], cwd=logs, env=session.env,
-                              stdout=output, stderr=output, timeout=180).returncode
+        return subprocess.run(["wine", "msiexec", *arguments, "/l*v", MSIEXEC_LOG], cwd=os.path.join(
+            session.work_dir, "runs"), env=session.env, stdout=output, stderr=output, timeout=180).returncode
+
+
+def run_msiexec(session, *arguments):
+    """msiexec, which must succeed."""
+    status = msiexec(session, *arguments)
+    assert status == 0, f"msiexec {' '.join(arguments)} ended with status {status} (see runs/{MSIEXEC_LOG})"
 
 
 def install_quietly(session, msi):
-    harness.assert_equal(msiexec(session, "/i", dos_path(msi), "/qn"), 0, f"msiexec /i {os.path.basename(msi)} /qn")
+    run_msiexec(session, "/i", dos_path(msi), "/qn")
+
+
+def msi_table(msi, name):
+    """The rows of one of the package's tables, each a dictionary by column name."""
+    lines = subprocess.run(["msiinfo", "export", msi, name], check=True, capture_output=True,
+                           text=True).stdout.splitlines()
+    columns = lines[0].split("\t")
+    # After the column names come their types and the table's name with its keys.
+    return [dict(zip(columns, line.split("\t"))) for line in lines[3:] if line]
 
 
 def msi_properties(msi):
-    """The package's Property table as a dictionary."""
-    table = subprocess.run(["msiinfo", "export", msi, "Property"], check=True, capture_output=True, text=True).stdout
-    return dict(line.split("\t", 1) for line in table.splitlines()[3:])
+    return {row["Property"]: row["Value"] for row in msi_table(msi, "Property")}
 
 
 def packed(code):
@@ -264,6 +287,26 @@ def check_nothing_left(session, where, codes, start_menu, user_files):
     harness.assert_equal(traces(registry_text(session), codes), [], "the package's marks in the registry")
 
 
+def windows_rules_scenario(session):
+    """What Windows demands of a per-user package and Wine does not check: the summary says that
+    no elevation is needed and ALLUSERS is not set, so Windows shows no UAC prompt; every
+    component's key path is a value under HKCU; every folder that the package makes is removed on
+    uninstall (Wine removes them all the same)."""
+    assert os.path.isfile(MSI), f"{MSI} is missing: run scripts/package first"
+    summary = {row["PropertyId"]: row["Value"] for row in msi_table(MSI, "_SummaryInformation")}
+    word_count = int(summary[SUMMARY_WORD_COUNT])
+    assert word_count & WORD_COUNT_NO_ELEVATION, f"the summary's word count {word_count} asks for elevation"
+    assert "ALLUSERS" not in msi_properties(MSI), "ALLUSERS is set: the package installs for all users"
+    registry = {row["Registry"]: row for row in msi_table(MSI, "Registry")}
+    for component in msi_table(MSI, "Component"):
+        key_path = registry.get(component["KeyPath"])
+        assert key_path and key_path["Root"] == HKCU_ROOT, f"component {component['Component']}: key path not in HKCU"
+    made = {row["Directory"] for row in msi_table(MSI, "Directory") if row["DefaultDir"] not in (".", "SourceDir")}
+    removed = {row["DirProperty"] for row in msi_table(MSI, "RemoveFile")
+               if not row["FileName"] and int(row["InstallMode"]) & REMOVE_ON_UNINSTALL}
+    harness.assert_equal(sorted(made - removed), [], "folders made and not removed on uninstall")
+
+
 def installer_scenario(session):
     release = zip_files()
     properties = msi_properties(MSI)
@@ -319,18 +362,21 @@ def installer_scenario(session):
         # Removed with a library that the user made there: nothing of it is left.
         status, output = gridsmith_scenarios.run_gridsmith(s, where.install, "--level", "easy", "--count", "30")
         harness.assert_equal(status, 0, f"gridsmith.exe in the installed folder: {output}")
-        harness.assert_equal(msiexec(s, "/x", new_product_code, "/qn"), 0, "msiexec /x /qn")
+        run_msiexec(s, "/x", new_product_code, "/qn")
         check_nothing_left(s, where, codes, start_menu, [])
 
-        # Installed again and removed with a file of the user's in its folder: the file stays.
-        install_quietly(s, MSI)
+        # Installed again as a double-click installs it, with msiexec's window, and removed with a
+        # file of the user's in its folder: the file stays.
+        run_msiexec(s, "/i", dos_path(MSI))
+        harness.assert_equal(folder_files(where.install), release, "the files installed by a double-click")
         user_file = "mijn puzzels.txt"
         with open(os.path.join(where.install, user_file), "w") as f:
             f.write("003020600900305001001806400008102900700000008006708200002609500800203009005010300\n")
-        harness.assert_equal(msiexec(s, "/x", dos_path(MSI), "/qn"), 0, "msiexec /x /qn with a file of the user's")
+        run_msiexec(s, "/x", dos_path(MSI), "/qn")
         check_nothing_left(s, where, codes, start_menu, [user_file])
 
 
 SCENARIOS = [
+    ("installer: per user without elevation, HKCU key paths, every folder removed", windows_rules_scenario, {}),
     ("installer: quiet install, Start menu, upgrade, older version refused, removal", installer_scenario, {}),
 ]
