@@ -31,8 +31,8 @@ PACKAGE_CODE = "9"
 CREATED = "12"
 LAST_SAVED = "13"
 PLACEHOLDER_PACKAGE_CODE = "{00000000-0000-0000-0000-000000000000}"
-# msiinfo and msibuild read and write the summary's dates in local time; wixl's tools are run in
-# UTC so that the machine's zone changes nothing.
+# msiinfo and msibuild read and write the summary's dates in local time: msitools' programs run in
+# UTC, so that the machine's time zone changes nothing.
 TOOL_ENVIRONMENT = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8")
 
 

@@ -245,8 +245,9 @@ def check_shortcuts(session, where):
         link = read_link(os.path.join(where.start_menu, name))
         harness.assert_equal((link["target"].lower(), link["working_dir"].rstrip("\\").lower()),
                              ((install + "\\" + exe_name).lower(), install.lower()), f"{name}: target and folder")
-        # No icon of its own: Windows shows the one of the target, the program's icon.
-        assert link.get("icon_location", "") in ("", link["target"]), f"{name}: icon {link['icon_location']!r}"
+        # No icon of its own: Windows shows the target's first one, the program's icon.
+        harness.assert_equal((link.get("icon_location", link["target"]), link["icon_index"]), (link["target"], 0),
+                             f"{name}: its icon")
         program = start_target(session, link["target"], link["working_dir"])
         number, count, technique = package_scenarios.shown_puzzle(session, program, TEXTS[exe_name]["levels"][0])
         stored = gridsmith_scenarios.stored_record(os.path.join(where.install, "makkelijk.sdb"), number)
@@ -258,7 +259,8 @@ def check_shortcuts(session, where):
 def check_registered(session, version, where, product_code, upgrade_code):
     """One entry in Installed apps, of this version, with its publisher and icon, and the upgrade
     code leading to this product alone."""
-    harness.assert_equal(registered_products(session), [("Sudoku", version, PUBLISHER)], "the entries of Installed apps")
+    harness.assert_equal(registered_products(session), [("Sudoku", version, PUBLISHER)],
+                         "the entries of Installed apps")
     user_products = r"HKCU\Software\Microsoft\Installer"
     query = subprocess.run(["wine", "reg", "query", rf"{user_products}\UpgradeCodes\{packed(upgrade_code)}"],
                            env=session.env, capture_output=True, text=True).stdout

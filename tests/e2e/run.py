@@ -30,7 +30,8 @@ import window_scenarios  # noqa: E402
 
 SCENARIO_MODULES = [resource_scenarios, window_scenarios, board_scenarios, library_scenarios, play_scenarios,
                     notes_scenarios, context_menu_scenarios, about_scenarios, dpi_scenarios, accessibility_scenarios,
-                    system_colors_scenarios, gridsmith_scenarios, package_scenarios, installer_scenarios, bench_scenarios]
+                    system_colors_scenarios, gridsmith_scenarios, package_scenarios, installer_scenarios,
+                    bench_scenarios]
 
 
 def failure_picture_path(session, name):

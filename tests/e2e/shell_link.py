@@ -10,7 +10,6 @@ IS_UNICODE = 0x80
 STRING_FLAGS = [(0x04, "description"), (0x08, "relative_path"), (0x10, "working_dir"), (0x20, "arguments"),
                 (0x40, "icon_location")]
 VOLUME_ID_AND_LOCAL_BASE_PATH = 0x01
-UNICODE_LINK_INFO_HEADER_SIZE = 0x24  # from this size on, the header also points to a UTF-16 path
 
 
 def read_link(path):
@@ -25,16 +24,13 @@ def read_link(path):
     if flags & HAS_TARGET_ID_LIST:
         offset += 2 + struct.unpack_from("<H", data, offset)[0]
     assert flags & HAS_LINK_INFO, f"{path}: no link information, so no target path"
-    info_size, info_header_size, info_flags, _, base_path_offset = struct.unpack_from("<IIIII", data, offset)
+    info_size, _, info_flags, _, base_path_offset = struct.unpack_from("<IIIII", data, offset)
     assert info_flags & VOLUME_ID_AND_LOCAL_BASE_PATH, f"{path}: the target is not on a local volume"
-    if info_header_size >= UNICODE_LINK_INFO_HEADER_SIZE:
-        start = offset + struct.unpack_from("<I", data, offset + 28)[0]
-        end = next(i for i in range(start, len(data) - 1, 2) if data[i:i + 2] == b"\0\0")
-        link["target"] = data[start:end].decode("utf-16-le")
-    else:  # the path in the system's code page, Windows-1252 on an English or Dutch system
-        start = offset + base_path_offset
-        link["target"] = data[start:data.index(b"\0", start)].decode("cp1252")
+    # The path in the system's code page, Windows-1252 on an English or Dutch system.
+    start = offset + base_path_offset
+    link["target"] = data[start:data.index(b"\0", start)].decode("cp1252")
     offset += info_size
+    # Wine counts a string's terminating null among its characters; Windows does not.
     for flag, name in STRING_FLAGS:
         if flags & flag:
             count = struct.unpack_from("<H", data, offset)[0]
