@@ -191,7 +191,8 @@ def folder_files(folder):
 
 
 def zip_files():
-    assert os.path.isfile(MSI) and os.path.isfile(ZIP), f"{MSI} or {ZIP} is missing: run scripts/package first"
+    """The release zip's files by name, with their bytes."""
+    assert os.path.isfile(ZIP), f"{ZIP} is missing: run scripts/package first"
     with zipfile.ZipFile(ZIP) as archive:
         return {name[len("Sudoku/"):]: archive.read(name) for name in archive.namelist() if name != "Sudoku/"}
 
@@ -205,9 +206,9 @@ def next_version(version):
 def build_next_version(session, folder):
     """The installer of the next version, built from the same programs, libraries and texts."""
     libraries = os.path.join(folder, "libraries")
+    os.mkdir(libraries)
     with zipfile.ZipFile(ZIP) as archive:
         for name in gridsmith_scenarios.LIBRARY_FILES:
-            os.makedirs(libraries, exist_ok=True)
             with open(os.path.join(libraries, name), "wb") as f:
                 f.write(archive.read("Sudoku/" + name))
     with open(os.path.join(session.build_dir, "CMakeCache.txt")) as cache:
@@ -237,7 +238,7 @@ def start_target(session, target, working_dir):
 
 def check_shortcuts(session, where):
     """The two Start-menu entries lead to the installed players, which show a puzzle of their
-    libraries; gives nothing, and fails otherwise."""
+    libraries."""
     links = [name for name in listing(where.start_menu) if name.endswith(".lnk")]
     harness.assert_equal(links, sorted(SHORTCUTS), "the Start menu's shortcuts")
     install = windows_path(where.prefix, where.install)
@@ -310,6 +311,7 @@ def windows_rules_scenario(session):
 
 
 def installer_scenario(session):
+    assert os.path.isfile(MSI), f"{MSI} is missing: run scripts/package first"
     release = zip_files()
     properties = msi_properties(MSI)
     harness.assert_equal((properties["ProductName"], properties["ProductVersion"], properties["Manufacturer"]),
