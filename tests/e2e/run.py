@@ -19,6 +19,7 @@ import context_menu_scenarios  # noqa: E402
 import dpi_scenarios  # noqa: E402
 import gridsmith_scenarios  # noqa: E402
 import harness  # noqa: E402
+import installer_scenarios  # noqa: E402
 import library_scenarios  # noqa: E402
 import notes_scenarios  # noqa: E402
 import package_scenarios  # noqa: E402
@@ -29,7 +30,8 @@ import window_scenarios  # noqa: E402
 
 SCENARIO_MODULES = [resource_scenarios, window_scenarios, board_scenarios, library_scenarios, play_scenarios,
                     notes_scenarios, context_menu_scenarios, about_scenarios, dpi_scenarios, accessibility_scenarios,
-                    system_colors_scenarios, gridsmith_scenarios, package_scenarios, bench_scenarios]
+                    system_colors_scenarios, gridsmith_scenarios, package_scenarios, installer_scenarios,
+                    bench_scenarios]
 
 
 def failure_picture_path(session, name):
