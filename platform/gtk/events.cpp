@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/common/modality.h"
 #include "platform/gtk/gtk_internal.h"
 
 namespace tk {
@@ -55,14 +56,18 @@ void ForgetAllEvents() {
 }
 
 void RunUntil(const bool& done) {
+    modality::BeginModalWait();
     while (!done) g_main_context_iteration(nullptr, TRUE);
+    modality::EndModalWait();
 }
 
 Event WaitEvent() {
+    SettleOwedSelects();
     // A blocking wait for the next source that is ready; signal handlers only queue.
     while (queue.empty()) g_main_context_iteration(nullptr, TRUE);
     Event event = queue.front();
     queue.pop_front();
+    NoteDelivered(event);
     return event;
 }
 
