@@ -16,7 +16,7 @@ std::deque<Event> queue;
 // Windows: a shortcut's key with no modifier held raises its Menu event.
 gboolean OnWindowKeyPress(GtkWidget*, GdkEventKey* key, gpointer data) {
     Window* window = static_cast<Window*>(data);
-    if (window->closing || window->madeModal) return FALSE;
+    if (window->closing || !modality::TakesInput(window)) return FALSE;
     const int virtualKey = VirtualKeyOf(key);
     if (!virtualKey || (ModifiersOf(key) & (modifier::Shift | modifier::Control | modifier::Alt))) return FALSE;
     for (const Shortcut& shortcut : window->shortcuts) {

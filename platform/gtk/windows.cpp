@@ -35,9 +35,9 @@ std::vector<Window*> openWindows;  // in order of opening
 
 gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
     Window* window = static_cast<Window*>(data);
-    // The program decides whether the window goes. A disabled window cannot be closed, as
-    // on Windows, where its close box does nothing while a modal window is open.
-    if (!window->closing && !window->madeModal) {
+    // The program decides whether the window goes. A window that takes no input cannot be
+    // closed, as on Windows, where its close box does nothing while a modal window is open.
+    if (!window->closing && modality::TakesInput(window)) {
         Event event;
         event.kind = EventKind::Close;
         event.window = window;

@@ -24,7 +24,7 @@ GridAnnouncer AnnouncerOf(tk::Control* canvas) {
 }
 
 void MoveFocus(tk::Control* control) {
-    tk::Control* old = const_cast<tk::Control*>(state().focus);
+    tk::Control* old = state().focus;
     if (old == control) return;
     state().focus = control;
     if (old && old->grid) GridLostFocus(old->gridFocus, AnnouncerOf(old));

@@ -76,7 +76,7 @@ struct State {
     std::vector<int> menuChoices;
     std::vector<ShownMenu> menus;
     std::vector<std::string> announcements;
-    const tk::Control* focus = nullptr;
+    tk::Control* focus = nullptr;
     bool highContrast = false;
     std::map<tk::SystemColorRole, tk::Color> systemColors;  // the roles set by the test
     int dpi = 96;
