@@ -50,6 +50,7 @@ void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, L
     const std::string element = std::to_string(child - 1);
     if (event == EVENT_OBJECT_FOCUS) heard.push_back("focus " + element);
     if (event == EVENT_OBJECT_SELECTION) heard.push_back("selection " + element);
+    // The backend changes a cell's state only when the cell loses the focus.
     if (event == EVENT_OBJECT_STATECHANGE) heard.push_back("unfocus " + element);
 }
 
