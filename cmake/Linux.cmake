@@ -46,3 +46,9 @@ add_executable(gtk_floor tests/bench/gtk_floor.cpp)
 target_link_libraries(gtk_floor PRIVATE PkgConfig::GTK3)
 add_executable(bare_x11 tests/bench/bare_x11.c)
 target_link_libraries(bare_x11 PRIVATE PkgConfig::X11)
+
+# The toolkit's contract against the GTK backend, run under Xvfb by scripts/test.
+add_executable(contract_gtk platform/gtk/entry.cpp tests/contract/contract_test.cpp tests/contract/driver_gtk.cpp
+               tests/contract/driver_posix.cpp)
+target_include_directories(contract_gtk PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(contract_gtk PRIVATE platform_gtk)

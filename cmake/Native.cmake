@@ -54,7 +54,8 @@ function(add_layer_probe name view header should_build)
 endfunction()
 add_layer_probe(core_sees_core core core/history.h TRUE)
 add_layer_probe(core_cannot_see_the_toolkit core platform/toolkit.h FALSE)
-add_layer_probe(library_sees_the_screen library ui/screen.h TRUE)
+add_layer_probe(library_sees_the_toolkit library platform/toolkit.h TRUE)
+add_layer_probe(library_cannot_see_the_screen library ui/screen.h FALSE)
 add_layer_probe(library_cannot_see_the_event_loop library ui/event_loop.h FALSE)
 add_layer_probe(library_cannot_see_a_backend library platform/headless/headless.h FALSE)
 add_layer_probe(ui_sees_the_library ui library/new_puzzle.h TRUE)
@@ -70,6 +71,16 @@ file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.c
 add_executable(unit_tests ${UNIT_TEST_SOURCES})
 target_link_libraries(unit_tests PRIVATE game_english platform_headless GTest::gtest_main)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
+
+# The toolkit's contract, here against the headless backend: at 96 DPI, and at 192 with high
+# contrast on. The GTK and Win32 runs are scripts/test's (tests/contract/run.sh).
+add_executable(contract_headless tests/contract/contract_test.cpp tests/contract/driver_headless.cpp
+               tests/contract/driver_posix.cpp)
+target_include_directories(contract_headless PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(contract_headless PRIVATE platform_headless)
+add_test(NAME Contract.Headless COMMAND contract_headless)
+add_test(NAME Contract.HeadlessScaledHighContrast COMMAND contract_headless)
+set_tests_properties(Contract.HeadlessScaledHighContrast PROPERTIES ENVIRONMENT "CONTRACT_DPI=192;CONTRACT_HIGH_CONTRAST=1")
 
 add_subdirectory(gridsmith)
 

@@ -58,4 +58,12 @@ foreach(tool hold_file console_run)
     target_link_options(${tool} PRIVATE -static -municode)
 endforeach()
 
+# The toolkit's contract against the Win32 backend, a console program that the end-to-end tests
+# run under Wine.
+add_executable(contract tests/contract/contract_test.cpp tests/contract/driver_win32.cpp)
+target_compile_definitions(contract PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_include_directories(contract PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(contract PRIVATE platform_win32 oleacc ole32 oleaut32 uuid)
+target_link_options(contract PRIVATE -static)
+
 add_subdirectory(gridsmith)

@@ -1,4 +1,5 @@
-// Starting a new game with a random puzzle of the checked level.
+// Picking a puzzle for a new game: the level's library file is found and opened, and a random
+// record of it becomes the game. What the player sees of it is the user interface's to show.
 #pragma once
 
 #include <cstdint>
@@ -14,16 +15,7 @@ struct PuzzleLoadResult {
     int hardestTechnique;      // Loaded: the stored technique code
 };
 
-// The file half: finds and opens the level's library file, reads a random record and,
-// only when the whole record was read, starts a game of it. FileMissing also stands for a
-// file that cannot be opened or whose header is invalid. The game is untouched unless the
-// outcome is Loaded.
+// Finds and opens the level's library file, reads a random record and, only when the whole
+// record was read, starts a game of it. FileMissing also stands for a file that cannot be
+// opened or whose header is invalid. The game is untouched unless the outcome is Loaded.
 PuzzleLoadResult LoadRandomPuzzle(Game& game, int64_t level);
-
-// The level of the first checked level option; 1 when none is checked.
-int64_t SelectedLevel();
-
-// Loads a random puzzle of the selected level and shows it: title, info panel, board and
-// focus. A missing file is reported in a warning box; any failure leaves everything as
-// it was.
-void NewPuzzle();

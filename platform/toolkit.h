@@ -55,6 +55,11 @@ Window* OpenWindow(const WindowSettings& settings);
 // Destroys the window with its controls; closing an owned window activates its owner.
 void CloseWindow(Window* window);
 void SetWindowTitle(Window* window, const std::string& title);
+// A disabled window takes no input until it is enabled again: its controls raise no events,
+// screen readers' selects on its canvases fail, and those canvases and their elements read as
+// unavailable. A message box or a popup menu does the same to every window of the program
+// while it waits: one model of modality in every backend. (GTK cannot disable a whole window
+// without greying its controls; the GTK backend makes the newest other window modal instead.)
 void SetWindowEnabled(Window* window, bool enabled);
 void ActivateWindow(Window* window);
 // Dots per inch of the window's screen (96 when unknown); it changes when the window moves
@@ -172,7 +177,7 @@ struct MenuItem {
 };
 
 // Shows a popup menu with its top-left corner at (x, y), device pixels from the control's
-// top-left, and waits, modal, until the player chooses an item or closes the menu. Gives the
+// top-left, and waits, modal (no window of the program takes input meanwhile), until the player chooses an item or closes the menu. Gives the
 // chosen item's id, or 0 when the menu was closed without a choice (Escape, or a click
 // elsewhere, which the program then does not see).
 int PopupMenu(Control* control, int x, int y, const std::vector<MenuItem>& items);
@@ -188,8 +193,18 @@ struct AccessibleElement {
 
 // A canvas seen as a grid of rows × columns equal cells. Element k (from 0) stands in row
 // k / columns and column k % columns; moving past the end of a row or column wraps to its
-// other end. The element that is selected is also the focused one while the canvas has
-// the keyboard focus.
+// other end. The element that is selected reads as focused and selected while the canvas has
+// the keyboard focus, and as neither otherwise. Every backend keeps the same rules:
+// - a screen reader's select or default action on an element fails while the canvas's window
+//   takes no input (see SetWindowEnabled), and every element then reads as unavailable;
+// - otherwise it works as a click does: the element reads as selected at once, the canvas takes
+//   the keyboard focus without announcing the element selected before, SelectElement is raised,
+//   and the new element alone is announced as focused once the program has handled it;
+// - selection and focus are announced only while the canvas has the keyboard focus, and the
+//   focused element is told when the canvas loses it;
+// - hit testing and an element's box follow the grid's geometry at the window's scale.
+// Navigation (up, down, left, right with wrap; next and previous) is MSAA's: ATK has no such
+// call, its readers walk the table by row and column. ATK gives boxes in GTK's logical units.
 struct AccessibleGrid {
     std::string name;           // of the grid as a whole
     std::string defaultAction;  // the name of every element's default action, which selects it
@@ -234,7 +249,8 @@ void EndDrawing(Drawing* drawing);
 // colour, whatever colour the program gave them; what a canvas shows is the program's to
 // choose. A change of either raises ColorsChanged for every window.
 
-// The user's high-contrast setting is on.
+// The user's high-contrast setting is on: on Windows the system's setting (which Wine cannot
+// turn on), on Linux a GTK theme whose name says HighContrast.
 bool HighContrastOn();
 enum class SystemColorRole { Window, WindowText, Highlight, HighlightText, GrayText, HotLight };
 // The user's colour for that role.
@@ -258,7 +274,7 @@ void ReleaseImage(Image* image);
 
 enum class MessageIcon { None, Information, Warning };
 // A modal box with one OK button over the owner (and every other window of the
-// program); returns when the player has closed it.
+// program, none of which takes input meanwhile); returns when the player has closed it.
 void ShowMessage(Window* owner, const std::string& title, const std::string& text, MessageIcon icon);
 
 // ---- Files -------------------------------------------------------------------------
@@ -267,7 +283,11 @@ constexpr int64_t NoSuchFile = -1;
 constexpr int64_t IsDirectory = -2;
 // Size in bytes, or NoSuchFile, or IsDirectory.
 int64_t FileSize(const std::string& path);
-// Opens an existing file read-only and without sharing; none on failure.
+// Opens an existing regular file read-only; none on failure, and for a directory, a FIFO or a
+// device (opening never waits for a FIFO's writer). Windows opens it without sharing: no one
+// else may open it meanwhile, and a file that another holds open does not open. POSIX cannot
+// open without sharing: on Linux others may open the file too, and a writer that replaces it
+// (a new file renamed over it) leaves the open one as it was.
 File* OpenFileForReading(const std::string& path);
 // Moves to an absolute position; false on failure.
 bool SeekFile(File* file, int64_t position);

@@ -3,7 +3,7 @@
 #include "ui/event_loop.h"
 
 #include "build_config.h"
-#include "library/new_puzzle.h"
+#include "ui/new_game.h"
 #include "resources/texts.h"
 #include "ui/about_picture.h"
 #include "ui/about_window.h"

@@ -1,6 +1,6 @@
 // Start-up and end of the program: the toolkit, the start state, the board font, the main
 // window, the empty board, the first puzzle, then the event loop until the window closes.
-#include "library/new_puzzle.h"
+#include "ui/new_game.h"
 #include "ui/board_accessibility.h"
 #include "ui/event_loop.h"
 #include "ui/main_window.h"

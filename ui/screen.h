@@ -1,6 +1,5 @@
 // The process-wide state of the running program: the game, the main window's handles, the
-// board font and the drawing scale, and ShowBoard and DrawBoard, which show the board. The
-// one view of the screen that the library's NewPuzzle may use.
+// board font and the drawing scale, and ShowBoard and DrawBoard, which show the board.
 #pragma once
 
 #include "core/game.h"

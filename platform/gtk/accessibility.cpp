@@ -8,6 +8,10 @@
 // table in an application's window, and a single cell only in a table inside a spreadsheet
 // document (its settings readFullRowInGUITable and readFullRowInSpreadSheet). A player moving
 // through the board wants to hear the one cell it lands on.
+//
+// What the grid does and when it announces is the shared grid logic's; this file and the table's
+// and cells' translate it to ATK.
+#include "platform/common/modality.h"
 #include "platform/gtk/gtk_accessible.h"
 
 namespace tk {
@@ -30,20 +34,30 @@ AccessibleElement Describe(Control* canvas, int element) {
 }
 
 int SelectedElement(const Control* canvas) {
-    return canvas->grid->selectedElement ? canvas->grid->selectedElement() : -1;
+    return ReaderSelectedElement(*canvas->grid, canvas->gridFocus);
 }
 
 bool CanvasFocused(const Control* canvas) {
     return gtk_widget_has_focus(canvas->widget);
 }
 
+ElementStates StatesOfElement(const Control* canvas, int element) {
+    return StatesOf(*canvas->grid, canvas->gridFocus, element, CanvasFocused(canvas), TakesInput(canvas));
+}
+
+void AddUsableStates(AtkStateSet* states, const Control* canvas) {
+    if (StatesOfElement(canvas, GridItself).unavailable) return;
+    atk_state_set_add_state(states, ATK_STATE_ENABLED);
+    atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
+}
+
 gboolean SelectElement(Control* canvas, int element) {
-    if (!canvas || !TakesInput(canvas) || element < 0 || element >= canvas->grid->rows * canvas->grid->columns)
+    if (!canvas || !canvas->grid || !AcceptSelect(*canvas->grid, canvas->gridFocus, element, TakesInput(canvas)))
         return FALSE;
-    gtk_widget_grab_focus(canvas->widget);
     Event event = ControlEvent(canvas, ControlEventType::SelectElement);
     event.code = element;
     QueueEvent(event);
+    gtk_widget_grab_focus(canvas->widget);
     return TRUE;
 }
 
@@ -98,6 +112,16 @@ static gint TkCanvasChildCount(AtkObject* object) {
     return tk::DescribedCanvas(object) ? 1 : 0;
 }
 
+// While the program's window takes no input, the board is unavailable, as its cells are.
+static AtkStateSet* TkCanvasStates(AtkObject* object) {
+    AtkStateSet* states = ATK_OBJECT_CLASS(tk_canvas_accessible_parent_class)->ref_state_set(object);
+    if (tk::Control* canvas = tk::DescribedCanvas(object); canvas && tk::StatesOfElement(canvas, GridItself).unavailable) {
+        atk_state_set_remove_state(states, ATK_STATE_ENABLED);
+        atk_state_set_remove_state(states, ATK_STATE_SENSITIVE);
+    }
+    return states;
+}
+
 static AtkObject* TkCanvasChild(AtkObject* object, gint index) {
     AtkObject* table = index == 0 ? tk::TableOf(object) : nullptr;
     return table ? ATK_OBJECT(g_object_ref(table)) : nullptr;
@@ -125,6 +149,7 @@ static void tk_canvas_accessible_class_init(TkCanvasAccessibleClass* canvasClass
     atkClass->get_role = TkCanvasRole;
     atkClass->get_n_children = TkCanvasChildCount;
     atkClass->ref_child = TkCanvasChild;
+    atkClass->ref_state_set = TkCanvasStates;
     atkClass->initialize = TkCanvasInitialize;
     G_OBJECT_CLASS(canvasClass)->finalize = TkCanvasFinalize;
 }
@@ -179,22 +204,49 @@ static void tk_image_accessible_init(TkImageAccessible*) {}
 namespace tk {
 namespace {
 
-// The selected cell is focused: focus and active-descendant first (Orca moves its focus on
-// those), then the selection.
-void AnnounceFocusOf(Control* canvas, bool selectionMoved) {
-    AtkObject* table = TableOf(canvas->accessible);
-    const int element = SelectedElement(canvas);
-    AtkObject* cell = RefCell(table, element);
-    if (!cell) return;
-    if (CanvasFocused(canvas)) {
+// The table of a canvas that a screen reader has asked for; none before.
+AtkObject* AskedTable(void* control) {
+    Control* canvas = static_cast<Control*>(control);
+    return canvas->accessible ? TableOf(canvas->accessible) : nullptr;
+}
+
+// A cell that is neither focused nor selected any more.
+void Unfocus(AtkObject* table, int element) {
+    if (AtkObject* cell = table ? KnownCell(table, element) : nullptr) {
+        atk_object_notify_state_change(cell, ATK_STATE_FOCUSED, FALSE);
+        atk_object_notify_state_change(cell, ATK_STATE_SELECTED, FALSE);
+    }
+}
+
+// ATK's words for the grid logic's announcements: focus and active-descendant first (Orca
+// moves its focus on those), then the selection.
+void AnnounceFocus(void* control, int element, int previous) {
+    AtkObject* table = AskedTable(control);
+    if (!table) return;
+    if (previous >= 0) Unfocus(table, previous);
+    if (AtkObject* cell = RefCell(table, element)) {
         atk_object_notify_state_change(cell, ATK_STATE_FOCUSED, TRUE);
         g_signal_emit_by_name(table, "active-descendant-changed", cell);
+        g_object_unref(cell);
     }
-    if (selectionMoved) {
+}
+
+void AnnounceSelected(void* control, int element) {
+    AtkObject* table = AskedTable(control);
+    if (!table) return;
+    if (AtkObject* cell = RefCell(table, element)) {
         atk_object_notify_state_change(cell, ATK_STATE_SELECTED, TRUE);
         g_signal_emit_by_name(table, "selection-changed");
+        g_object_unref(cell);
     }
-    g_object_unref(cell);
+}
+
+void AnnounceLostFocus(void* control, int element) {
+    Unfocus(AskedTable(control), element);
+}
+
+GridAnnouncer AnnouncerOf(Control* canvas) {
+    return {canvas, AnnounceFocus, AnnounceSelected, AnnounceLostFocus};
 }
 
 }  // namespace
@@ -207,27 +259,39 @@ GType ImageViewAccessibleType() {
     return tk_image_accessible_get_type();
 }
 
-void AnnounceFocusedElement(Control* canvas) {
-    if (canvas && canvas->grid && canvas->accessible) AnnounceFocusOf(canvas, false);
+void CanvasTookFocus(Control* canvas) {
+    if (canvas && canvas->grid) GridTookFocus(*canvas->grid, canvas->gridFocus, AnnouncerOf(canvas));
+}
+
+void CanvasLostFocus(Control* canvas) {
+    if (canvas && canvas->grid) GridLostFocus(canvas->gridFocus, AnnouncerOf(canvas));
+}
+
+void SettleOwedSelects() {
+    for (Window* window : OpenWindows()) {
+        for (Control* control : window->controls) {
+            if (control->grid)
+                SettleOwedSelect(*control->grid, control->gridFocus, AnnouncerOf(control), CanvasFocused(control));
+        }
+    }
+}
+
+void NoteDelivered(const Event& event) {
+    if (event.kind == EventKind::Control && event.type == ControlEventType::SelectElement && event.control &&
+        event.control->grid)
+        SelectDelivered(event.control->gridFocus);
 }
 
 void DescribeCanvas(Control* canvas, const AccessibleGrid& grid) {
     if (!canvas || canvas->kind != ControlKind::Canvas) return;
     delete canvas->grid;
     canvas->grid = new AccessibleGrid(grid);
+    canvas->gridFocus = GridFocus{};
 }
 
 void AnnounceSelection(Control* canvas) {
-    if (!canvas || !canvas->grid || !canvas->accessible) return;
-    // The cell that was selected before is neither now.
-    AtkObject* table = TableOf(canvas->accessible);
-    int& announced = AnnouncedElement(table);
-    if (AtkObject* old = announced != SelectedElement(canvas) ? KnownCell(table, announced) : nullptr) {
-        atk_object_notify_state_change(old, ATK_STATE_FOCUSED, FALSE);
-        atk_object_notify_state_change(old, ATK_STATE_SELECTED, FALSE);
-    }
-    announced = SelectedElement(canvas);
-    AnnounceFocusOf(canvas, true);
+    if (canvas && canvas->grid)
+        GridSelectionMoved(*canvas->grid, canvas->gridFocus, AnnouncerOf(canvas), CanvasFocused(canvas));
 }
 
 void AnnounceValueChange(Control* canvas, int element) {

@@ -69,15 +69,14 @@ static AtkStateSet* TkCellStates(AtkObject* object) {
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
         return states;
     }
-    for (AtkStateType state : {ATK_STATE_VISIBLE, ATK_STATE_SHOWING, ATK_STATE_ENABLED, ATK_STATE_SENSITIVE,
-                               ATK_STATE_FOCUSABLE, ATK_STATE_SELECTABLE, ATK_STATE_TRANSIENT})
+    for (AtkStateType state : {ATK_STATE_VISIBLE, ATK_STATE_SHOWING, ATK_STATE_FOCUSABLE, ATK_STATE_SELECTABLE,
+                               ATK_STATE_TRANSIENT})
         atk_state_set_add_state(states, state);
-    const int element = tk::AsCell(object)->element;
-    if (tk::Describe(canvas, element).readOnly) atk_state_set_add_state(states, ATK_STATE_READ_ONLY);
-    if (element == tk::SelectedElement(canvas)) {
-        atk_state_set_add_state(states, ATK_STATE_SELECTED);
-        if (tk::CanvasFocused(canvas)) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
-    }
+    tk::AddUsableStates(states, canvas);
+    const ElementStates cell = tk::StatesOfElement(canvas, tk::AsCell(object)->element);
+    if (cell.readOnly) atk_state_set_add_state(states, ATK_STATE_READ_ONLY);
+    if (cell.selected) atk_state_set_add_state(states, ATK_STATE_SELECTED);
+    if (cell.focused) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
     return states;
 }
 
@@ -102,7 +101,7 @@ static void tk_cell_init(TkCell* cell) {
     cell->shownValue = new std::string;
 }
 
-// Where the cell stands: its canvas's extents and the cell's logical place on the canvas (GTK's
+// Where the cell stands: its canvas's extents and the cell's box on the canvas at scale 1 (GTK's
 // coordinates are logical units, like the grid's).
 static void TkCellExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height, AtkCoordType type) {
     *x = *y = *width = *height = 0;
@@ -111,12 +110,11 @@ static void TkCellExtents(AtkComponent* component, gint* x, gint* y, gint* width
     gint left = 0, top = 0, canvasWidth = 0, canvasHeight = 0;
     atk_component_get_extents(ATK_COMPONENT(tk::AsCell(component)->table), &left, &top, &canvasWidth, &canvasHeight,
                               type);
-    const tk::AccessibleGrid& grid = *canvas->grid;
-    const int element = tk::AsCell(component)->element;
-    *x = left + grid.firstCell.x + (element % grid.columns) * grid.firstCell.width;
-    *y = top + grid.firstCell.y + (element / grid.columns) * grid.firstCell.height;
-    *width = grid.firstCell.width;
-    *height = grid.firstCell.height;
+    const PixelBox box = ElementBox(*canvas->grid, 1.0, tk::AsCell(component)->element);
+    *x = left + box.left;
+    *y = top + box.top;
+    *width = box.right - box.left;
+    *height = box.bottom - box.top;
 }
 
 static gboolean TkCellGrabFocus(AtkComponent* component) {

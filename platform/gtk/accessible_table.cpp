@@ -6,7 +6,6 @@ struct TkTable {
     AtkObject parent;
     AtkObject* document;             // the canvas's accessible, which holds a reference to the table
     std::vector<AtkObject*>* cells;  // made on first request, each holding a reference
-    int announcedElement;            // the element last announced as selected; -1: none yet
 };
 struct TkTableClass {
     AtkObjectClass parentClass;
@@ -55,18 +54,6 @@ AtkObject* KnownCell(gpointer table, int element) {
     return element >= 0 && static_cast<size_t>(element) < cells.size() ? cells[element] : nullptr;
 }
 
-namespace {
-
-// The point's element on the canvas, whose extents are given; -1 outside the cells.
-int ElementAt(const Control* canvas, gint x, gint y, gint left, gint top) {
-    const AccessibleGrid& grid = *canvas->grid;
-    const int dx = x - left - grid.firstCell.x, dy = y - top - grid.firstCell.y;
-    if (dx < 0 || dy < 0 || grid.firstCell.width <= 0 || grid.firstCell.height <= 0) return -1;
-    const int column = dx / grid.firstCell.width, row = dy / grid.firstCell.height;
-    return column < grid.columns && row < grid.rows ? row * grid.columns + column : -1;
-}
-
-}  // namespace
 }  // namespace tk
 
 static const gchar* TkTableName(AtkObject* object) {
@@ -109,9 +96,9 @@ static AtkStateSet* TkTableStates(AtkObject* object) {
         return states;
     }
     // Its cells come and go as asked for: screen readers should not walk them all.
-    for (AtkStateType state : {ATK_STATE_VISIBLE, ATK_STATE_SHOWING, ATK_STATE_ENABLED, ATK_STATE_SENSITIVE,
-                               ATK_STATE_MANAGES_DESCENDANTS})
+    for (AtkStateType state : {ATK_STATE_VISIBLE, ATK_STATE_SHOWING, ATK_STATE_MANAGES_DESCENDANTS})
         atk_state_set_add_state(states, state);
+    tk::AddUsableStates(states, tk::CanvasOfTable(object));
     return states;
 }
 
@@ -140,7 +127,6 @@ static void tk_table_class_init(TkTableClass* tableClass) {
 static void tk_table_init(TkTable* table) {
     table->document = nullptr;
     table->cells = new std::vector<AtkObject*>;
-    table->announcedElement = -1;
     ATK_OBJECT(table)->role = ATK_ROLE_TABLE;
 }
 
@@ -217,13 +203,13 @@ static void TkTableExtents(AtkComponent* component, gint* x, gint* y, gint* widt
     if (document) atk_component_get_extents(ATK_COMPONENT(document), x, y, width, height, type);
 }
 
-// Hit testing: the cell under a point.
+// Hit testing: the cell under a point, in GTK's logical units, which are the grid's.
 static AtkObject* TkTableAt(AtkComponent* component, gint x, gint y, AtkCoordType type) {
     tk::Control* canvas = tk::CanvasOfTable(component);
     if (!canvas) return nullptr;
     gint left = 0, top = 0, width = 0, height = 0;
     TkTableExtents(component, &left, &top, &width, &height, type);
-    return tk::RefCell(component, tk::ElementAt(canvas, x, y, left, top));
+    return tk::RefCell(component, ElementAt(*canvas->grid, 1.0, x - left, y - top));
 }
 
 static void TkTableComponentInit(AtkComponentIface* iface) {
@@ -243,10 +229,6 @@ AtkObject* NewAccessibleTable(AtkObject* document) {
 
 void DetachAccessibleTable(AtkObject* table) {
     AsTable(table)->document = nullptr;
-}
-
-int& AnnouncedElement(AtkObject* table) {
-    return AsTable(table)->announcedElement;
 }
 
 }  // namespace tk

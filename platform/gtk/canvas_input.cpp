@@ -88,7 +88,13 @@ gboolean OnKeyPress(GtkWidget*, GdkEventKey* key, gpointer data) {
 
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
     Control* canvas = static_cast<Control*>(data);
-    if (!canvas->window->closing) AnnounceFocusedElement(canvas);
+    if (!canvas->window->closing) CanvasTookFocus(canvas);
+    return FALSE;
+}
+
+gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer data) {
+    Control* canvas = static_cast<Control*>(data);
+    if (!canvas->window->closing) CanvasLostFocus(canvas);
     return FALSE;
 }
 
@@ -103,6 +109,7 @@ void ConnectCanvasInput(Control* canvas) {
     g_signal_connect(widget, "popup-menu", G_CALLBACK(OnPopupMenu), canvas);
     g_signal_connect(widget, "key-press-event", G_CALLBACK(OnKeyPress), canvas);
     g_signal_connect(widget, "focus-in-event", G_CALLBACK(OnFocusIn), canvas);
+    g_signal_connect(widget, "focus-out-event", G_CALLBACK(OnFocusOut), canvas);
 }
 
 }  // namespace tk

@@ -1,5 +1,6 @@
 // Child controls: push buttons, radio buttons, labels and what every control offers
 // (check, text, font, focus), placed in logical units on their window's GtkFixed.
+#include "platform/common/modality.h"
 #include "platform/gtk/gtk_internal.h"
 
 namespace tk {
@@ -41,7 +42,7 @@ Control* LastRadioButton(const Window* window) {
 }  // namespace
 
 bool TakesInput(const Control* control) {
-    return control && IsOpen(control->window) && !control->window->closing && !control->window->madeModal;
+    return control && IsOpen(control->window) && !control->window->closing && modality::TakesInput(control->window);
 }
 
 // Tab order is creation order, as GtkFixed keeps its children.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/common/modality.h"
 #include "platform/gtk/gtk_internal.h"
 
 namespace tk {
@@ -15,7 +16,7 @@ std::deque<Event> queue;
 // Windows: a shortcut's key with no modifier held raises its Menu event.
 gboolean OnWindowKeyPress(GtkWidget*, GdkEventKey* key, gpointer data) {
     Window* window = static_cast<Window*>(data);
-    if (window->closing || window->madeModal) return FALSE;
+    if (window->closing || !modality::TakesInput(window)) return FALSE;
     const int virtualKey = VirtualKeyOf(key);
     if (!virtualKey || (ModifiersOf(key) & (modifier::Shift | modifier::Control | modifier::Alt))) return FALSE;
     for (const Shortcut& shortcut : window->shortcuts) {
@@ -55,14 +56,18 @@ void ForgetAllEvents() {
 }
 
 void RunUntil(const bool& done) {
+    modality::BeginModalWait();
     while (!done) g_main_context_iteration(nullptr, TRUE);
+    modality::EndModalWait();
 }
 
 Event WaitEvent() {
+    SettleOwedSelects();
     // A blocking wait for the next source that is ready; signal handlers only queue.
     while (queue.empty()) g_main_context_iteration(nullptr, TRUE);
     Event event = queue.front();
     queue.pop_front();
+    NoteDelivered(event);
     return event;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/grid_geometry.h"
 #include "platform/gtk/gtk_internal.h"
 
 namespace tk {
@@ -19,8 +20,13 @@ Control* ControlOfAccessible(gpointer accessible);
 // The canvas of the document's widget, while it stands and is described as a grid.
 Control* DescribedCanvas(gpointer document);
 AccessibleElement Describe(Control* canvas, int element);
+// The selected element as screen readers see it (-1: none).
 int SelectedElement(const Control* canvas);
 bool CanvasFocused(const Control* canvas);
+// An element's states (GridItself: the board's), as the shared grid logic gives them.
+ElementStates StatesOfElement(const Control* canvas, int element);
+// ENABLED and SENSITIVE, unless the canvas's window takes no input.
+void AddUsableStates(AtkStateSet* states, const Control* canvas);
 // A screen reader's select or click: the canvas takes the focus and the program hears of it.
 gboolean SelectElement(Control* canvas, int element);
 
@@ -34,8 +40,6 @@ Control* CanvasOfTable(gpointer table);
 AtkObject* RefCell(gpointer table, int element);
 // The cell's object if a screen reader has met it; no new reference.
 AtkObject* KnownCell(gpointer table, int element);
-// The element last announced as selected; -1: none yet.
-int& AnnouncedElement(AtkObject* table);
 
 // accessible_cell.cpp
 // The text a reader hears of a cell as it lands there: its name, then its value when it has one.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/grid_access.h"
 #include "platform/toolkit.h"
 
 namespace tk {
@@ -50,6 +51,7 @@ struct Control {
     const Image* image = nullptr;
     // What screen readers learn: a canvas's grid or an image view's name.
     AccessibleGrid* grid = nullptr;
+    GridFocus gridFocus;  // what the shared grid logic keeps of a described canvas
     std::string accessibleName;
     AtkObject* accessible = nullptr;  // a canvas's accessible, once a screen reader asked for it
 };
@@ -88,7 +90,7 @@ Control* AttachControl(Window* window, ControlKind kind, GtkWidget* widget, Rect
 // Applies the control's font (none: the theme's) to the widget's text.
 void ApplyFont(Control* control);
 void ReleaseControl(Control* control);
-// Raises no event while its window is closing or disabled.
+// Raises no event while its window is closing, disabled or held by a modal wait.
 bool TakesInput(const Control* control);
 
 // canvas.cpp
@@ -126,14 +128,20 @@ void QueueEvent(const Event& event);
 Event ControlEvent(Control* control, ControlEventType type);
 void ForgetEventsOf(const Window* window);
 void ForgetAllEvents();
-// Runs the main context until done is true (a modal wait inside the program's loop).
+// Runs the main context until done is true (a modal wait inside the program's loop, during
+// which no window of the program takes input).
 void RunUntil(const bool& done);
 
 // accessibility.cpp
 // The accessible type of canvas widgets: a table of cells when described as a grid.
 GType CanvasAccessibleType();
 GType ImageViewAccessibleType();
-// The described canvas took the keyboard focus: its selected element is announced.
-void AnnounceFocusedElement(Control* canvas);
+// The described canvas took or lost the keyboard focus: screen readers hear of its element.
+void CanvasTookFocus(Control* canvas);
+void CanvasLostFocus(Control* canvas);
+// WaitEvent is entered: screen readers' selects that the program has answered are announced.
+void SettleOwedSelects();
+// WaitEvent gives the program the event: a screen reader's select has reached it.
+void NoteDelivered(const Event& event);
 
 }  // namespace tk

@@ -3,6 +3,7 @@
 // and close requests turned into events.
 #include <algorithm>
 
+#include "platform/common/modality.h"
 #include "platform/gtk/gtk_internal.h"
 
 // The client area: a GtkFixed whose size is its size request alone. GtkFixed would grow
@@ -34,9 +35,9 @@ std::vector<Window*> openWindows;  // in order of opening
 
 gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
     Window* window = static_cast<Window*>(data);
-    // The program decides whether the window goes. A disabled window cannot be closed, as
-    // on Windows, where its close box does nothing while a modal window is open.
-    if (!window->closing && !window->madeModal) {
+    // The program decides whether the window goes. A window that takes no input cannot be
+    // closed, as on Windows, where its close box does nothing while a modal window is open.
+    if (!window->closing && modality::TakesInput(window)) {
         Event event;
         event.kind = EventKind::Close;
         event.window = window;
@@ -167,6 +168,7 @@ void CloseWindow(Window* window) {
         if (control->accessible) g_object_remove_weak_pointer(G_OBJECT(control->accessible), reinterpret_cast<gpointer*>(&control->accessible));
     }
     Window* owner = window->owner;
+    modality::ForgetWindow(window);
     gtk_widget_destroy(window->widget);
     for (Control* control : window->controls) ReleaseControl(control);
     delete window;
@@ -182,6 +184,7 @@ void SetWindowTitle(Window* window, const std::string& title) {
 // the newest other window becomes modal and holds the input until this one is enabled.
 void SetWindowEnabled(Window* window, bool enabled) {
     if (!window) return;
+    modality::SetWindowEnabled(window, enabled);
     if (!enabled) {
         if (window->madeModal) return;
         for (auto other = openWindows.rbegin(); other != openWindows.rend(); ++other) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/grid_access.h"
+#include "platform/common/grid_geometry.h"
 #include "platform/toolkit.h"
 
 namespace headless {
@@ -57,9 +59,8 @@ void QueueCharacter(tk::Control* canvas, int code);
 void QueueKey(tk::Control* canvas, int virtualKey, int modifiers = 0);
 // An assistive tool asks for the canvas's context menu, as the keyboard does.
 void QueueContextMenuRequest(tk::Control* canvas);
-// A screen reader selects an element of a described canvas; the canvas takes the focus
-// silently and announces its selected element at the next WaitEvent, once the program has
-// moved the selection, unless the program announced it already.
+// A screen reader selects an element of a described canvas (ReaderSelect below) and the
+// select is queued for the program, unless it was refused.
 void QueueSelectElement(tk::Control* canvas, int element);
 // How many events are queued.
 size_t QueuedEventCount();
@@ -91,14 +92,27 @@ struct ShownMenu {
 };
 // Every menu shown, in order.
 const std::vector<ShownMenu>& Menus();
+// Called when PopupMenu runs, while the menu is open (a test can look at the screen then).
+void OnMenu(void (*callback)());
 
 // ---- Accessibility ---------------------------------------------------------------------
 // The grid a canvas is described as; none when it is not described.
 const tk::AccessibleGrid* AccessibleGridOf(const tk::Control* canvas);
 std::string AccessibleNameOf(const tk::Control* control);
 // What screen readers were told, in order, with elements numbered from 1 as screen readers
-// see them: "focus 5", "selection 5", "value 12", "description 12".
+// see them: "focus 5", "selection 5", "unfocus 5" (the canvas lost the keyboard focus),
+// "value 12", "description 12".
 const std::vector<std::string>& Announcements();
+// A screen reader's questions about a described canvas, answered by the grid logic that every
+// backend shares. Select (or the default action): false when refused; accepted, the canvas
+// takes the focus silently, SelectElement is queued, and the element is announced at the next
+// WaitEvent once the program has answered, unless the program announced it already.
+bool ReaderSelect(tk::Control* canvas, int element);
+ElementStates ReaderStates(const tk::Control* canvas, int element);
+// In the canvas's pixels: the element under a point (-1: none), and an element's box.
+int ReaderHitTest(const tk::Control* canvas, int x, int y);
+tk::Rect ReaderBox(const tk::Control* canvas, int element);
+int ReaderNavigate(const tk::Control* canvas, int from, GridDirection direction);
 
 // ---- Inspecting ----------------------------------------------------------------------
 

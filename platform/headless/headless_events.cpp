@@ -45,9 +45,7 @@ void QueueKey(tk::Control* canvas, int virtualKey, int modifiers) {
 }
 size_t QueuedEventCount() { return state().events.size(); }
 
-void QueueSelectElement(tk::Control* canvas, int element) {
-    QueueControlEvent(canvas, tk::ControlEventType::SelectElement, 0, 0, element);
-}
+void QueueSelectElement(tk::Control* canvas, int element) { ReaderSelect(canvas, element); }
 
 static void QueueWindowEvent(tk::Window* window, tk::EventKind kind, int code) {
     tk::Event event;
@@ -85,11 +83,8 @@ namespace tk {
 
 Event WaitEvent() {
     headless::State& s = headless::state();
-    // The element a screen reader selected, now that the program has moved the selection.
-    if (const Control* owed = s.owedFocus) {
-        s.owedFocus = nullptr;
-        headless::AnnounceFocusedElement(owed);
-    }
+    // The element a screen reader selected, now that the program has answered.
+    headless::SettleOwedSelects();
     if (s.onWaitEvent) s.onWaitEvent();
     if (s.events.empty()) {
         Event close;
@@ -99,16 +94,12 @@ Event WaitEvent() {
     Event event = s.events.front();
     s.events.erase(s.events.begin());
     // A click on an automatic radio button checks it as it is delivered, as on screen.
+    if (event.kind == EventKind::Control && event.type == ControlEventType::SelectElement && event.control &&
+        event.control->grid)
+        SelectDelivered(event.control->gridFocus);
     if (event.kind == EventKind::Control && event.control && event.type == ControlEventType::Click &&
         event.control->kind == headless::ControlKind::RadioButton)
         SetChecked(event.control, true);
-    if (event.kind == EventKind::Control && event.type == ControlEventType::SelectElement &&
-        s.focus != event.control) {
-        // The canvas takes the focus without announcing the element selected before.
-        s.focus = event.control;
-        s.owedFocus = event.control;
-        s.journal.push_back("focus " + headless::Describe(event.control));
-    }
     return event;
 }
 

@@ -1,6 +1,7 @@
 // Headless fonts, images, message boxes, randomness and executable path.
 #include <algorithm>
 
+#include "platform/common/modality.h"
 #include "platform/common/png_decoder.h"
 #include "platform/headless/headless_state.h"
 
@@ -60,7 +61,9 @@ void ReleaseImage(Image* image) {
 void ShowMessage(Window* owner, const std::string& title, const std::string& text, MessageIcon icon) {
     state().messages.push_back({title, text, icon, owner});
     state().journal.push_back("message " + text);
+    modality::BeginModalWait();
     if (state().onMessage) state().onMessage();
+    modality::EndModalWait();
 }
 
 std::string ExecutablePath() { return state().executablePath; }

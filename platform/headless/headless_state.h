@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/grid_access.h"
 #include "platform/headless/headless.h"
 
 namespace tk {
@@ -32,6 +33,7 @@ struct Control {
     const Font* font = nullptr;
     std::vector<headless::DrawCall> picture;
     std::unique_ptr<AccessibleGrid> grid;  // a described canvas
+    GridFocus gridFocus;
     std::string accessibleName;
 };
 
@@ -74,8 +76,7 @@ struct State {
     std::vector<int> menuChoices;
     std::vector<ShownMenu> menus;
     std::vector<std::string> announcements;
-    const tk::Control* focus = nullptr;
-    const tk::Control* owedFocus = nullptr;  // took the focus from a screen reader's selection
+    tk::Control* focus = nullptr;
     bool highContrast = false;
     std::map<tk::SystemColorRole, tk::Color> systemColors;  // the roles set by the test
     int dpi = 96;
@@ -89,13 +90,19 @@ struct State {
     std::map<std::string, MemoryFile> memoryFiles;
     void (*onMessage)() = nullptr;
     void (*onWaitEvent)() = nullptr;
+    void (*onMenu)() = nullptr;
 };
 
 State& state();
 
 int Scale(int logical, int dpi);  // logical units to pixels, nearest
 std::string Describe(const tk::Control* control);
-// Announces the canvas's selected element as focused and selected when it has the focus.
-void AnnounceFocusedElement(const tk::Control* canvas);
+// The keyboard focus moves to the control (none: to no control of ours); a described canvas
+// that loses or takes it tells screen readers.
+void MoveFocus(tk::Control* control);
+// What a described canvas tells screen readers through the shared grid logic.
+GridAnnouncer AnnouncerOf(tk::Control* canvas);
+// A screen reader's select that the program has answered is announced, for every canvas.
+void SettleOwedSelects();
 
 }  // namespace headless

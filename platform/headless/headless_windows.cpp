@@ -2,6 +2,7 @@
 // every call a test can observe is noted in the journal.
 #include <algorithm>
 
+#include "platform/common/modality.h"
 #include "platform/common/placement.h"
 #include "platform/headless/headless_state.h"
 
@@ -20,7 +21,10 @@ std::string Describe(const tk::Control* control) {
     return control->text;
 }
 
-void Reset() { state() = State{}; }
+void Reset() {
+    state() = State{};
+    modality::Reset();
+}
 void SetDpi(int dpi) { state().dpi = dpi; }
 void SetWindowsFail(bool fail) { state().windowsFail = fail; }
 void SetWorkAreaCorner(int left, int top) {
@@ -84,7 +88,7 @@ void Shutdown() {
     s.fonts.clear();
     s.images.clear();
     s.focus = nullptr;
-    s.owedFocus = nullptr;
+    modality::Reset();
 }
 
 Window* OpenWindow(const WindowSettings& settings) {
@@ -113,7 +117,7 @@ void CloseWindow(Window* window) {
     if (!window) return;
     s.journal.push_back("close " + window->title);
     if (s.focus && s.focus->window == window) s.focus = nullptr;
-    if (s.owedFocus && s.owedFocus->window == window) s.owedFocus = nullptr;
+    modality::ForgetWindow(window);
     s.controls.erase(std::remove_if(s.controls.begin(), s.controls.end(),
                                     [window](const auto& c) { return c->window == window; }),
                      s.controls.end());
@@ -130,6 +134,7 @@ void SetWindowTitle(Window* window, const std::string& title) {
 void SetWindowEnabled(Window* window, bool enabled) {
     if (!window) return;
     window->enabled = enabled;
+    modality::SetWindowEnabled(window, enabled);
     state().journal.push_back((enabled ? "enable " : "disable ") + window->title);
 }
 void ActivateWindow(Window* window) {
@@ -200,11 +205,9 @@ void SetControlFont(Control* control, Font* font) {
 
 void FocusControl(Control* control) {
     if (!control) return;
-    const bool moves = state().focus != control;
-    state().focus = control;
     state().journal.push_back("focus " + headless::Describe(control));
     // As on screen, only a control that takes the focus anew announces it.
-    if (moves) headless::AnnounceFocusedElement(control);
+    headless::MoveFocus(control);
 }
 
 }  // namespace tk

@@ -1,10 +1,12 @@
 // What screen readers learn of the controls the program draws, through Microsoft Active
 // Accessibility: an IAccessible over a canvas described as a grid (a table of cells) or
-// over a named picture, and the WinEvents that announce changes. A COM object is the one
-// place where a class with a vtable is right.
+// over a named picture, and the WinEvents that announce changes. What the grid does and when
+// it announces is the shared grid logic's; this file translates it to MSAA. A COM object is
+// the one place where a class with a vtable is right.
 #include <oleacc.h>
 
 #include "platform/common/grid_geometry.h"
+#include "platform/common/modality.h"
 #include "platform/win32/win32_internal.h"
 
 namespace tk {
@@ -114,10 +116,7 @@ public:
         const HRESULT checked = Check(child, state);
         if (checked != S_OK) return checked;
         state->vt = VT_I4;
-        state->lVal = element >= 0 ? ElementState(element) : (control_->grid ? STATE_SYSTEM_FOCUSABLE : 0);
-        if (element < 0 && HasFocus() && control_->grid) state->lVal |= STATE_SYSTEM_FOCUSED;
-        // While a modal window blocks the program's window, so does the system for its controls.
-        if (control_->grid && !Usable()) state->lVal |= STATE_SYSTEM_UNAVAILABLE;
+        state->lVal = control_->grid ? GridState(element) : 0;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
@@ -157,9 +156,7 @@ public:
         const int element = ElementOf(child);
         if (element < 0) return E_INVALIDARG;
         if (!(flags & (SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION))) return E_INVALIDARG;
-        if (!Usable()) return E_FAIL;
-        Select(element);
-        return S_OK;
+        return Select(element) ? S_OK : E_FAIL;
     }
     HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
         if (!left || !top || !width || !height) return E_POINTER;
@@ -216,9 +213,7 @@ public:
         if (!control_) return CO_E_OBJNOTCONNECTED;
         const int element = ElementOf(child);
         if (element < 0) return element == Invalid ? E_INVALIDARG : DISP_E_MEMBERNOTFOUND;
-        if (!Usable()) return E_FAIL;
-        Select(element);
-        return S_OK;
+        return Select(element) ? S_OK : E_FAIL;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -241,25 +236,24 @@ private:
     AccessibleElement Describe(int element) const {
         return control_->grid->describe ? control_->grid->describe(element) : AccessibleElement{};
     }
-    // While a screen reader's selection waits for the program, the element it chose.
-    int Selected() const {
-        if (const int owed = OwedElement(control_); owed >= 0) return owed;
-        return control_->grid->selectedElement ? control_->grid->selectedElement() : 0;
-    }
+    int Selected() const { return ReaderSelectedElement(*control_->grid, control_->gridFocus); }
     bool HasFocus() const { return GetFocus() == control_->handle; }
-    // False while the canvas or its window is disabled, as a modal window makes its owner.
-    bool Usable() const {
-        return IsWindowEnabled(control_->handle) && IsWindowEnabled(GetAncestor(control_->handle, GA_ROOT));
-    }
+    bool TakesInput() const { return modality::TakesInput(control_->window); }
     // Pixels per logical unit on the canvas now.
     double Scale() const {
         return control_->rect.width > 0 ? double(control_->pixelWidth) / control_->rect.width : 1.0;
     }
 
-    LONG ElementState(int element) const {
-        LONG state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
-        if (element == Selected() && HasFocus()) state |= STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED;
-        if (Describe(element).readOnly) state |= STATE_SYSTEM_READONLY;
+    // The grid itself (Self) or an element.
+    LONG GridState(int element) const {
+        const ElementStates states = StatesOf(*control_->grid, control_->gridFocus, element < 0 ? GridItself : element,
+                                              HasFocus(), TakesInput());
+        LONG state = STATE_SYSTEM_FOCUSABLE;
+        if (element >= 0) state |= STATE_SYSTEM_SELECTABLE;
+        if (states.focused) state |= STATE_SYSTEM_FOCUSED;
+        if (states.selected) state |= STATE_SYSTEM_SELECTED;
+        if (states.readOnly) state |= STATE_SYSTEM_READONLY;
+        if (states.unavailable) state |= STATE_SYSTEM_UNAVAILABLE;
         return state;
     }
 
@@ -294,14 +288,14 @@ private:
 
     // Like a click: the canvas takes the focus and the program hears of the selection. The
     // element selected before is not announced; the new one is, once the program has moved
-    // the selection to it.
-    void Select(int element) const {
+    // the selection to it. False when refused.
+    bool Select(int element) const {
+        if (!AcceptSelect(*control_->grid, control_->gridFocus, element, TakesInput())) return false;
         Event event = ControlEvent(control_, ControlEventType::SelectElement);
         event.code = element;
         QueueEvent(event);
-        if (GetFocus() == control_->handle) return;
-        OweFocusAnnouncement(control_, element);
-        SetFocus(control_->handle);
+        if (!HasFocus()) SetFocus(control_->handle);
+        return true;
     }
 
     HRESULT Check(const VARIANT& child, VARIANT* out) const {
@@ -339,35 +333,46 @@ private:
 
 namespace {
 
-// A canvas that took the focus from a screen reader's selection, whose new element is
-// announced once the program has handled the selection.
-Control* owedAnnouncement = nullptr;
-int owedElement = -1;
-
 void Notify(Control* control, DWORD event, int element) {
     if (control && control->grid) NotifyWinEvent(event, control->handle, OBJID_CLIENT, element + 1);
 }
 
-void Announce(Control* canvas) {
-    if (!canvas || !canvas->grid || !canvas->grid->selectedElement || GetFocus() != canvas->handle) return;
-    const int element = canvas->grid->selectedElement();
-    Notify(canvas, EVENT_OBJECT_FOCUS, element);
-    Notify(canvas, EVENT_OBJECT_SELECTION, element);
+// MSAA's words for the grid logic's announcements; an element that lost the focus has changed
+// its state.
+GridAnnouncer AnnouncerOf(Control* canvas) {
+    return {canvas,
+            [](void* control, int element, int) { Notify(static_cast<Control*>(control), EVENT_OBJECT_FOCUS, element); },
+            [](void* control, int element) { Notify(static_cast<Control*>(control), EVENT_OBJECT_SELECTION, element); },
+            [](void* control, int element) {
+                Notify(static_cast<Control*>(control), EVENT_OBJECT_STATECHANGE, element);
+            }};
 }
+
+bool Focused(const Control* canvas) { return GetFocus() == canvas->handle; }
 
 }  // namespace
 
-void OweFocusAnnouncement(Control* canvas, int element) {
-    owedAnnouncement = canvas;
-    owedElement = element;
+void CanvasTookFocus(Control* canvas) {
+    if (canvas && canvas->grid) GridTookFocus(*canvas->grid, canvas->gridFocus, AnnouncerOf(canvas));
 }
 
-int OwedElement(const Control* canvas) { return canvas == owedAnnouncement ? owedElement : -1; }
+void CanvasLostFocus(Control* canvas) {
+    if (canvas && canvas->grid) GridLostFocus(canvas->gridFocus, AnnouncerOf(canvas));
+}
 
-void PayOwedAnnouncement() {
-    Control* canvas = owedAnnouncement;
-    owedAnnouncement = nullptr;
-    Announce(canvas);
+void SettleOwedSelects() {
+    for (Window* window : OpenWindows()) {
+        for (Control* control : window->controls) {
+            if (control->grid)
+                SettleOwedSelect(*control->grid, control->gridFocus, AnnouncerOf(control), Focused(control));
+        }
+    }
+}
+
+void NoteDelivered(const Event& event) {
+    if (event.kind == EventKind::Control && event.type == ControlEventType::SelectElement && event.control &&
+        event.control->grid)
+        SelectDelivered(event.control->gridFocus);
 }
 
 LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lParam) {
@@ -379,12 +384,7 @@ LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lPara
     return ole->LresultFromObject(__uuidof(IAccessible), wParam, control->accessible);
 }
 
-void AnnounceFocusedElement(Control* canvas) {
-    if (canvas != owedAnnouncement) Announce(canvas);
-}
-
 void ReleaseAccessibility(Control* control) {
-    if (owedAnnouncement == control) owedAnnouncement = nullptr;
     delete control->grid;
     control->grid = nullptr;
     if (!control->accessible) return;
@@ -398,11 +398,11 @@ void DescribeCanvas(Control* canvas, const AccessibleGrid& grid) {
     if (!canvas || canvas->kind != ControlKind::Canvas) return;
     delete canvas->grid;
     canvas->grid = new AccessibleGrid(grid);
+    canvas->gridFocus = GridFocus{};
 }
 
 void AnnounceSelection(Control* canvas) {
-    if (canvas == owedAnnouncement) owedAnnouncement = nullptr;
-    Announce(canvas);
+    if (canvas && canvas->grid) GridSelectionMoved(*canvas->grid, canvas->gridFocus, AnnouncerOf(canvas), Focused(canvas));
 }
 
 void AnnounceValueChange(Control* canvas, int element) { Notify(canvas, EVENT_OBJECT_VALUECHANGE, element); }

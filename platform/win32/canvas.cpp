@@ -98,7 +98,10 @@ LRESULT CALLBACK CanvasProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         if (LRESULT answer = AnswerAccessibilityRequest(canvas, wParam, lParam)) return answer;
         break;
     case WM_SETFOCUS:
-        AnnounceFocusedElement(canvas);
+        CanvasTookFocus(canvas);
+        break;
+    case WM_KILLFOCUS:
+        CanvasLostFocus(canvas);
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:  // the class has CS_DBLCLKS: the second press of a double click

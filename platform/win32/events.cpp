@@ -57,7 +57,7 @@ void ForgetAllEvents() {
 }
 
 Event WaitEvent() {
-    PayOwedAnnouncement();
+    SettleOwedSelects();
     while (queue.empty()) {
         MSG message;
         BOOL result = GetMessageW(&message, nullptr, 0, 0);
@@ -73,6 +73,7 @@ Event WaitEvent() {
     }
     Event event = queue.front();
     queue.pop_front();
+    NoteDelivered(event);
     return event;
 }
 

@@ -1,4 +1,5 @@
 // Popup menus: built from the items, shown modal with TrackPopupMenuEx, then destroyed.
+#include "platform/common/modality.h"
 #include "platform/win32/win32_internal.h"
 
 namespace tk {
@@ -45,8 +46,10 @@ int PopupMenu(Control* control, int x, int y, const std::vector<MenuItem>& items
     POINT corner{x, y};
     ClientToScreen(control->handle, &corner);
     const UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY;
+    modality::BeginModalWait();
     const int chosen = static_cast<int>(
         TrackPopupMenuEx(menu, flags, corner.x, corner.y, control->window->handle, nullptr));
+    modality::EndModalWait();
     DestroyMenu(menu);  // with its submenus
     if (chosen == 0) DropClicksThatClosedMenu();
     return chosen;

@@ -1,4 +1,5 @@
 // Modal message boxes with one OK button.
+#include "platform/common/modality.h"
 #include "platform/win32/win32_internal.h"
 
 namespace tk {
@@ -15,7 +16,9 @@ void ShowMessage(Window* owner, const std::string& title, const std::string& tex
             disabled.push_back(window->handle);
         }
     }
+    modality::BeginModalWait();
     MessageBoxW(owner ? owner->handle : nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(title).c_str(), flags);
+    modality::EndModalWait();
     for (HWND handle : disabled) EnableWindow(handle, TRUE);
 }
 

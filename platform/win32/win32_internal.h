@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/grid_access.h"
 #include "platform/toolkit.h"
 
 namespace tk {
@@ -52,6 +53,7 @@ struct Control {
     // What screen readers learn of it: a canvas's grid, or an image view's name; the COM
     // object that answers them, made on their first question.
     AccessibleGrid* grid = nullptr;
+    GridFocus gridFocus;  // what the shared grid logic keeps of a described canvas
     std::string accessibleName;
     AccessibleObject* accessible = nullptr;
 };
@@ -182,16 +184,13 @@ void UnloadOle();
 // accessibility.cpp
 // Answers WM_GETOBJECT for a control that screen readers may know; 0 for any other.
 LRESULT AnswerAccessibilityRequest(Control* control, WPARAM wParam, LPARAM lParam);
-// The described canvas took the keyboard focus: its selected element is announced, unless
-// a screen reader's selection is owed its announcement.
-void AnnounceFocusedElement(Control* canvas);
-// A screen reader's selection of the element gave the canvas the focus: until the program has
-// answered, the element reads as focused and selected, and the program's selection is announced
-// at the next WaitEvent, unless the program announced it already.
-void OweFocusAnnouncement(Control* canvas, int element);
-// The element owed its announcement on this canvas; -1 when none is.
-int OwedElement(const Control* canvas);
-void PayOwedAnnouncement();
+// The described canvas took or lost the keyboard focus: screen readers hear of its element.
+void CanvasTookFocus(Control* canvas);
+void CanvasLostFocus(Control* canvas);
+// WaitEvent is entered: screen readers' selects that the program has answered are announced.
+void SettleOwedSelects();
+// WaitEvent gives the program the event: a screen reader's select has reached it.
+void NoteDelivered(const Event& event);
 // Cuts the control's COM object loose: clients still holding it get CO_E_OBJNOTCONNECTED.
 void ReleaseAccessibility(Control* control);
 

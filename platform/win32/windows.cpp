@@ -2,6 +2,7 @@
 // and the window procedure that turns commands and close requests into events.
 #include <algorithm>
 
+#include "platform/common/modality.h"
 #include "platform/common/placement.h"
 #include "platform/win32/win32_internal.h"
 
@@ -237,6 +238,7 @@ void CloseWindow(Window* window) {
     SetWindowLongPtrW(window->handle, GWLP_USERDATA, 0);
     for (Control* control : window->controls) SetWindowLongPtrW(control->handle, GWLP_USERDATA, 0);
     DestroyWindow(window->handle);
+    modality::ForgetWindow(window);
     ReleaseWindow(window);
 }
 
@@ -245,7 +247,9 @@ void SetWindowTitle(Window* window, const std::string& title) {
 }
 
 void SetWindowEnabled(Window* window, bool enabled) {
-    if (window) EnableWindow(window->handle, enabled ? TRUE : FALSE);
+    if (!window) return;
+    modality::SetWindowEnabled(window, enabled);
+    EnableWindow(window->handle, enabled ? TRUE : FALSE);
 }
 
 void ActivateWindow(Window* window) {

@@ -16,6 +16,7 @@ import accessibility_scenarios  # noqa: E402
 import bench_scenarios  # noqa: E402
 import board_scenarios  # noqa: E402
 import context_menu_scenarios  # noqa: E402
+import contract_scenarios  # noqa: E402
 import dpi_scenarios  # noqa: E402
 import gridsmith_scenarios  # noqa: E402
 import harness  # noqa: E402
@@ -30,7 +31,8 @@ import window_scenarios  # noqa: E402
 
 SCENARIO_MODULES = [resource_scenarios, window_scenarios, board_scenarios, library_scenarios, play_scenarios,
                     notes_scenarios, context_menu_scenarios, about_scenarios, dpi_scenarios, accessibility_scenarios,
-                    system_colors_scenarios, gridsmith_scenarios, package_scenarios, installer_scenarios,
+                    contract_scenarios, system_colors_scenarios, gridsmith_scenarios, package_scenarios,
+                    installer_scenarios,
                     bench_scenarios]
 
 

@@ -2,7 +2,7 @@
 // panel and picture included, then plays notes, the helps and undo as the player would. No
 // input may crash or read out of bounds.
 #include "tests/fuzz/fuzz_input.h"
-#include "library/new_puzzle.h"
+#include "ui/new_game.h"
 #include "ui/main_window.h"
 #include "ui/play_actions.h"
 #include "ui/screen.h"

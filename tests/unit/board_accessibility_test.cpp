@@ -102,8 +102,10 @@ TEST_F(BoardAccessibility, AGameIsAnnouncedCellByCellAsItChanges) {
     Key(tk::key::Digit0 + 4, tk::modifier::Control);
     EXPECT_EQ(Heard(), (Said{"focus 1", "selection 1", "description 1"}));
 
-    // Without the keyboard focus the selection is not announced; taking the focus announces it.
+    // The focused cell loses the focus with the board; without the keyboard focus the selection
+    // is not announced; taking the focus announces it.
     tk::FocusControl(HintButton);
+    EXPECT_EQ(Heard(), (Said{"unfocus 1"}));
     Key(tk::key::Down);
     EXPECT_EQ(Heard(), Said{});
     tk::FocusControl(BoardCanvas);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "library/new_puzzle.h"
+#include "ui/new_game.h"
 #include "tests/unit/test_support.h"
 #include "ui/event_loop.h"
 #include "ui/screen.h"
