@@ -3,6 +3,7 @@
 // level that gets puzzles, one after another, atomically.
 #include "gridsmith/import_command.h"
 
+#include "gridsmith/default_output.h"
 #include "gridsmith/exit_status.h"
 #include "gridsmith/import_lines.h"
 #include "gridsmith/library_check.h"
@@ -109,9 +110,9 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
     ImportOptions options;
     const std::string problem = ParseImportOptions(arguments, options);
     if (!problem.empty()) return Usage(problem);
-    if (options.out.empty()) options.out = ExecutableFolder();
+    if (options.out.empty()) options.out = DefaultOutputFolder();
     if (options.out.empty()) {
-        WriteText(stderr, "gridsmith: cannot find the folder of this program; name one with --out\n");
+        WriteText(stderr, "gridsmith: cannot find " GRIDSMITH_DEFAULT_OUTPUT_TEXT "; name a folder with --out\n");
         return Failed;
     }
     int64_t totalLines = 0;

@@ -5,6 +5,7 @@
 
 #include "library/levels.h"
 #include "library/library_file.h"
+#include "library/puzzle_search.h"
 #include "resources/texts.h"
 #include "ui/screen.h"
 

@@ -88,6 +88,7 @@ Control* AddRadioButton(Window* window, Rect rect, const std::string& text, bool
                                  : gtk_radio_button_new_with_label(nullptr, text.c_str());
     Control* control = AttachControl(window, ControlKind::RadioButton, widget, rect);
     g_signal_connect(widget, "clicked", G_CALLBACK(OnClicked), control);
+    ChooseTextColor(control);
     return control;
 }
 
@@ -117,6 +118,7 @@ Control* AddLabel(Window* window, Rect rect, const std::string& text, const Colo
         control->background = *background;
         g_signal_connect(widget, "draw", G_CALLBACK(OnDrawLabelBackground), control);
     }
+    ChooseTextColor(control);
     return control;
 }
 
