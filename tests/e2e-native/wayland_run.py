@@ -1,0 +1,77 @@
+"""Runs the Wayland scenarios of the native players of a build folder in a headless sway:
+    /usr/bin/python3 tests/e2e-native/wayland_run.py --build-dir build/linux [-k PATTERN]
+Run as root, it runs itself as an unprivileged user of the tests (sway refuses root), inside a
+D-Bus session bus of that user. The last line reads "wayland: N passed, N failed"."""
+import argparse
+import os
+import sys
+import traceback
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+sys.path[:0] = [HERE, os.path.join(ROOT, "tests", "e2e"), os.path.join(ROOT, "tools")]
+
+
+def as_test_user_in_private_bus(failures):
+    """Runs this script again as the tests' unprivileged user, in a session bus of its own; the
+    folder for the screens at failures is made the user's."""
+    if os.environ.get("SUDOKU_WAYLAND_E2E_BUS") == "1":
+        return
+    import test_user
+    user = test_user.test_user()
+    os.makedirs(failures, exist_ok=True)
+    if os.geteuid() == 0:
+        os.chown(failures, user.uid, user.gid)
+    env = test_user.user_env(user, os.environ)
+    env["SUDOKU_WAYLAND_E2E_BUS"] = "1"
+    env.pop("GTK_MODULES", None)
+    env.pop("NO_AT_BRIDGE", None)  # the players answer AT-SPI here
+    command = ["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(sys.argv[0]), *sys.argv[1:]]
+    import subprocess
+    sys.exit(subprocess.run(command, env=env, **test_user.as_user(user)).returncode)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build-dir", required=True, help="the folder with morvane and sudoku")
+    parser.add_argument("-k", dest="pattern", help="run only the scenarios whose name contains this text")
+    parser.add_argument("--failures", help="a folder for the screens at failures (default /tmp/sudoku-wayland-failures)")
+    args = parser.parse_args()
+    args.build_dir = os.path.abspath(args.build_dir)
+    failures = os.path.abspath(args.failures or os.path.join("/tmp", "sudoku-wayland-failures"))
+    as_test_user_in_private_bus(failures)
+
+    import wayland  # noqa: E402 - after the path is set
+    import wayland_scenarios  # noqa: E402
+
+    chosen = [s for s in wayland_scenarios.SCENARIOS if not args.pattern or args.pattern.lower() in s[0].lower()]
+    passed = failed = 0
+    session = wayland.start_session(args.build_dir)
+    try:
+        for name, scenario, arguments in chosen:
+            print(f"--- {name}", flush=True)
+            failure = None
+            try:
+                scenario(session, **arguments)
+            except Exception as error:  # noqa: BLE001 - a failing scenario must not stop the run
+                failure = str(error) if isinstance(error, AssertionError) else traceback.format_exc()
+                picture = os.path.join(failures, "".join(c if c.isalnum() else "_" for c in name) + ".png")
+                session.save_screenshot(picture)
+                failure += f"\n    screen at failure: {picture}"
+            for program in list(session.programs):
+                wayland.harness.stop_program(session, program)
+            if failure:
+                failed += 1
+                print(f"FAIL {name}: {failure}", flush=True)
+            else:
+                passed += 1
+                print(f"ok   {name}", flush=True)
+    finally:
+        wayland.end_session(session)
+    print(f"wayland: {passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
