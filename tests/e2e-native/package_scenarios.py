@@ -74,10 +74,10 @@ def user_imports_and_plays(session):
     subprocess.run(["rm", "-rf", data], check=True)
     puzzle = "".join("0" if (r, c) in USER_BLANKS else str(fixtures.solution_digit((r, c)))
                      for r in range(9) for c in range(9))
-    text = os.path.join(session.work_dir, "my-puzzles.txt")
+    text = os.path.join(user.home, "my-puzzles.txt")
     with open(text, "w") as f:
         f.write(f"# one of my own\n{puzzle}\n")
-    os.chmod(text, 0o644)
+    os.chown(text, user.uid, user.gid)
     env = test_user.user_env(user, session.env)
     env["PATH"] = env.get("PATH", "") + ":/usr/games"
     imported = subprocess.run(["gridsmith", "import", text], env=env, cwd=user.home, capture_output=True,
@@ -95,7 +95,7 @@ def user_imports_and_plays(session):
                                                     "Sudoku - Easy #1", "title"))
     game.expect()
     harness.stop_program(session, program)
-    return [easy]
+    return [easy, text]
 
 
 def scenarios(deb):
