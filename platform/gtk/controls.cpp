@@ -119,6 +119,7 @@ Control* AddLabel(Window* window, Rect rect, const std::string& text, const Colo
         g_signal_connect(widget, "draw", G_CALLBACK(OnDrawLabelBackground), control);
     }
     ChooseTextColor(control);
+    DescribeOwnedWindow(window);
     return control;
 }
 
@@ -139,6 +140,7 @@ bool IsChecked(const Control* control) {
 void SetControlText(Control* control, const std::string& text) {
     if (!control) return;
     if (GtkLabel* label = TextLabelOf(control)) gtk_label_set_text(label, text.c_str());
+    if (control->kind == ControlKind::Label) DescribeOwnedWindow(control->window);
 }
 
 void SetControlFont(Control* control, Font* font) {

@@ -120,3 +120,32 @@ def orca_scenario(session, name):
 
 
 SCENARIOS = [(f"orca [{name}]", orca_scenario, dict(name=name)) for name in ("morvane", "sudoku")]
+
+
+HELP = {"morvane": "Type 1 to 9 to fill in a cell", "sudoku": "Typ 1 tot 9 om een vak in te vullen"}
+
+
+def orca_help_and_about_scenario(session, name):
+    """The board's help when it takes the focus, and About's title and every line."""
+    caption, close_text, heading = scenarios.ABOUT[name]
+    game = scenarios.start_game(session, name, 1, scenarios.PLAY_BLANKS)
+    orca = Orca(session)
+    try:
+        orca.wait_for("its start", "Screen reader on")
+        orca.step()
+        harness.press_keys(session, "shift+Tab")  # away from the board, and back
+        harness.press_keys(session, "Tab")
+        orca.wait_for("the board's focus", HELP[name])
+        orca.step()
+
+        scenarios.press_button(game, scenarios.TEXTS[name]["buttons"][4])
+        orca.wait_for("About", f"{caption} dialog", "Sudoku 1.00", "Sudoku developers 2026", "Lead Programmer", heading, "GCC")
+        orca.step()
+        harness.press_keys(session, "Escape")
+        harness.wait_until("About to close", lambda: not harness.showing_windows(game.program, caption))
+    finally:
+        orca.stop()
+
+
+SCENARIOS += [(f"orca help and About [{name}]", orca_help_and_about_scenario, dict(name=name))
+              for name in ("morvane", "sudoku")]
