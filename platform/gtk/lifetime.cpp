@@ -6,9 +6,11 @@ namespace {
 
 // Controls at the Windows build's sizes in logical units: the theme's padding and minimum
 // heights would make a 28-unit button or a 20-unit radio button taller than its place, and its
-// 10- or 11-point text wider than the places that Windows' 9-point message font fills.
+// 10- or 11-point text wider than the places that Windows' 9-point message font fills. Only the
+// program's own windows, whose places are fixed, keep that size (About's lines would wrap into
+// each other otherwise); menus and message boxes follow the desktop's font.
 constexpr const char* CompactControls =
-    "window { font-size: 9pt; }"
+    ".tk-fixed-layout { font-size: 9pt; }"
     "button { padding: 2px 8px; min-height: 0; min-width: 0; }"
     "radiobutton { padding: 0; min-height: 0; }";
 
