@@ -51,3 +51,8 @@ add_executable(gtk_floor tests/bench/gtk_floor.cpp)
 target_link_libraries(gtk_floor PRIVATE PkgConfig::GTK3)
 add_executable(bare_x11 tests/bench/bare_x11.c)
 target_link_libraries(bare_x11 PRIVATE PkgConfig::X11)
+
+# The Wayland tests' pointer: headless sway gives its seat none.
+pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
+add_executable(virtual_pointer tests/e2e-native/virtual_pointer.c)
+target_link_libraries(virtual_pointer PRIVATE PkgConfig::WAYLAND_CLIENT)

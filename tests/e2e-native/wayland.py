@@ -1,7 +1,8 @@
 """The native players under Wayland: a headless sway with the pixman renderer, run by an
-unprivileged user (sway refuses root), screenshots with grim and keys with wtype. Headless sway
-gives its seat no pointer, and wtype's keys reach only the window that has the keyboard focus:
-what keys cannot reach (a popup menu, a second window) is driven through AT-SPI actions."""
+unprivileged user (sway refuses root), screenshots with grim, keys with wtype, and clicks with a
+virtual pointer of our own (build/linux/virtual_pointer), since headless sway gives its seat no
+pointer. wtype's keys reach only the window that has the keyboard focus: what keys cannot reach
+(a popup menu, a second window) is driven by clicks or through AT-SPI actions."""
 import dataclasses
 import glob
 import json
@@ -14,7 +15,8 @@ import harness
 import x_display
 
 OUTPUT = "HEADLESS-1"
-CONFIG = f"""output {OUTPUT} resolution 1600x1200 position 0 0 scale 1
+WIDTH, HEIGHT = 1600, 1200  # pixels
+CONFIG = f"""output {OUTPUT} resolution {WIDTH}x{HEIGHT} position 0 0 scale 1
 default_border normal
 focus_follows_mouse no
 """
@@ -120,6 +122,13 @@ def press_keys(session, *keys):
         for modifier in reversed(modifiers):
             arguments += ["-m", modifier]
         subprocess.run(["wtype", *arguments], env=session.env, check=True, timeout=30)
+
+
+def click(session, x, y, button=1):
+    """A click at a point of the output in its logical units, by a virtual pointer made for it."""
+    width, height = WIDTH // session.scale, HEIGHT // session.scale
+    subprocess.run([os.path.join(session.build_dir, "virtual_pointer"), str(x), str(y), str(width), str(height),
+                    str(button)], env=session.env, check=True, timeout=30)
 
 
 def type_text(session, text):

@@ -26,7 +26,7 @@ def stage_for(user, build_dir):
             if name.endswith(".py"):
                 shutil.copy2(os.path.join(ROOT, folder, name), os.path.join(stage, folder, name))
     os.makedirs(os.path.join(stage, "build"))
-    for player in ("morvane", "sudoku"):
+    for player in ("morvane", "sudoku", "virtual_pointer"):
         shutil.copy2(os.path.join(build_dir, player), os.path.join(stage, "build", player))
     os.makedirs(os.path.join(stage, "failures"))
     for folder, folders, names in os.walk(stage):

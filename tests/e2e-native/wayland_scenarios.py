@@ -1,9 +1,9 @@
 """The native players under Wayland, as under X11: start-up with its board and the desktop
-entry's app_id, keys and the arrows' wrap, Check, Hint and Show solution with their message boxes,
-the cell menu from Shift+F10, and About, modal, centred on its owner and closed each way. In both
-languages and at scale 1 and 2. Headless sway has no pointer: the buttons and the cells are
-chosen through AT-SPI, as a screen reader chooses them, and so are a popup menu's items and a
-second window's buttons, which wtype's keys do not reach."""
+entry's app_id, clicks, keys and the arrows' wrap, Check, Hint and Show solution with their message
+boxes, the cell menu from a right click and from Shift+F10, and About, modal, centred on its owner
+and closed each way. In both languages and at scale 1 and 2. Clicks come from a virtual pointer;
+a popup menu's items and a message box's button are chosen through AT-SPI, as a screen reader
+chooses them, since wtype's keys do not reach them."""
 import pyatspi
 
 import board
@@ -54,15 +54,23 @@ class Game:
         table = harness.descendants(self.main_window(), pyatspi.ROLE_TABLE)[0]
         return table.queryTable().getAccessibleAt(*cell)
 
+    def cell_centre(self, cell):
+        """The cell's centre in the output's logical units."""
+        left, top, _, _ = self.window["rect"]
+        row, column = cell
+        return left + 30 + (364 * (2 * column + 1)) // 18, top + 30 + (364 * (2 * row + 1)) // 18
+
     def select(self, cell):
-        """Selects the cell as a screen reader does, which acts as a click."""
-        assert self.cell(cell).queryAction().doAction(0), f"selecting {cell}"
+        wayland.click(self.session, *self.cell_centre(cell))
         self.selected = cell
         self.expect()
 
     def press(self, text):
+        """Clicks the button: its extents are relative to its window, in logical units."""
         button = harness.by_name(self.main_window(), pyatspi.ROLE_PUSH_BUTTON, text)
-        button.queryAction().doAction(0)
+        box = button.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        left, top, _, _ = self.window["rect"]
+        wayland.click(self.session, left + box.x + box.width // 2, top + box.y + box.height // 2)
 
 
 def dialogs(game):
@@ -77,6 +85,14 @@ def read_message(game):
     harness.by_name(box, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
     harness.wait_until("the message box to close", lambda: not dialogs(game))
     return text
+
+
+def choose_menu_item(game, text):
+    """Chooses the item of the open popup menu as a screen reader does."""
+    item = harness.wait_until(f"the menu item {text}", lambda: next(
+        (m for m in harness.descendants(harness.application(game.program), pyatspi.ROLE_MENU_ITEM)
+         if m.name == text and harness.has_state(m, pyatspi.STATE_SHOWING)), None))
+    item.queryAction().doAction(0)
 
 
 def start_up_scenario(session, name, scale):
@@ -108,19 +124,26 @@ def play_scenario(session, name, scale):
     game.wrong = {centre}
     game.expect()
 
-    # The cell menu from the keyboard, at the selected cell; its Clear empties the cell.
-    wayland.press_keys(session, "shift+F10")
-    menu = harness.wait_until("the cell menu", lambda: next(
-        (m for m in harness.descendants(harness.application(game.program), pyatspi.ROLE_MENU_ITEM)
-         if m.name == MENU[name][0] and harness.has_state(m, pyatspi.STATE_SHOWING)), None))
-    menu.queryAction().doAction(0)
+    # The cell menu from a right click on another cell, which it selects; its Clear empties it.
+    game.select((0, 0))
+    wayland.click(session, *game.cell_centre(centre), button=3)
+    game.selected = centre
+    choose_menu_item(game, MENU[name][0])
     del game.digits[centre]
     game.wrong = set()
     game.expect()
 
+    # From the keyboard, at the selected cell: a digit of its keypad fills it.
     game.select((0, 4))
+    wayland.press_keys(session, "shift+F10")
+    digit = fixtures.solution_digit((0, 4))
+    choose_menu_item(game, str(digit))
+    game.digits[0, 4] = (board.BLUE, digit)
+    game.expect()
+
+    game.select((3, 3))
     game.press(texts["buttons"][2])  # Hint fills the selected empty cell
-    game.digits[0, 4] = (board.GREEN, fixtures.solution_digit((0, 4)))
+    game.digits[3, 3] = (board.GREEN, fixtures.solution_digit((3, 3)))
     game.expect()
     game.press(texts["buttons"][3])  # Show solution fills the rest
     for cell in PLAY_BLANKS:
@@ -134,7 +157,7 @@ def about_scenario(session, name, scale):
     wayland.set_scale(session, scale)
     caption, close_text, heading = ABOUT[name]
     game = Game(session, name, PLAY_BLANKS)
-    for closing in ["button", "close request"]:
+    for closing in ["Escape", "button", "close request"]:
         game.press(TEXTS[name]["buttons"][4])
         about = harness.top_window(game.program, None, caption)
         assert heading in harness.label_texts(about), f"About's texts: {harness.label_texts(about)}"
@@ -144,14 +167,22 @@ def about_scenario(session, name, scale):
         (ml, mt, mw, mh), (al, at, aw, ah) = game.window["rect"], shown["rect"]
         assert abs((ml + mw / 2) - (al + aw / 2)) <= 2 and abs((mt + mh / 2) - (at + ah / 2)) <= 40, \
             f"About at {shown['rect']}, the main window at {game.window['rect']}"
-        # Modal: the board takes no selection meanwhile (seen once About is closed).
+        # Modal: the board takes no click and no screen reader's selection meanwhile (seen once
+        # About is closed). sway gives the focus to a window clicked while a modal one is open, so
+        # the board is clicked only before the compositor's close, which needs no focus.
+        if closing == "close request":
+            wayland.click(session, *game.cell_centre((4, 4)))
         game.cell((4, 4)).queryAction().doAction(0)
-        if closing == "button":
+        if closing == "Escape":
+            wayland.press_keys(session, "Escape")
+        elif closing == "button":
+            # Through AT-SPI: the test's virtual pointer, made anew for each click, lost about one
+            # click in four in this second window.
             harness.by_name(about, pyatspi.ROLE_PUSH_BUTTON, close_text).queryAction().doAction(0)
         else:
             wayland.swaymsg(session, f"[pid={game.program.process.pid} title=\"^{caption}$\"]", "kill")
-        harness.wait_until("About to close", lambda: not harness.showing_windows(game.program, caption))
-        game.expect()  # the selection under About did nothing
+        harness.wait_until(f"About to close ({closing})", lambda: not harness.showing_windows(game.program, caption))
+        game.expect()  # the click and the selection under About did nothing
     wayland.press_keys(session, "Right")  # the board has the keyboard focus again
     game.selected = (0, 1)
     game.expect()
