@@ -125,8 +125,9 @@ SCENARIOS = [(f"orca [{name}]", orca_scenario, dict(name=name)) for name in ("mo
 HELP = {"morvane": "Type 1 to 9 to fill in a cell", "sudoku": "Typ 1 tot 9 om een vak in te vullen"}
 
 
-def orca_help_and_about_scenario(session, name):
-    """The board's help when it takes the focus, and About's title and every line."""
+def orca_help_about_and_notes_scenario(session, name):
+    """The board's help when it takes the focus, About's title and every line, and a note of the
+    cell menu as a check item that is not checked."""
     caption, close_text, heading = scenarios.ABOUT[name]
     game = scenarios.start_game(session, name, 1, scenarios.PLAY_BLANKS)
     orca = Orca(session)
@@ -143,9 +144,23 @@ def orca_help_and_about_scenario(session, name):
         orca.step()
         harness.press_keys(session, "Escape")
         harness.wait_until("About to close", lambda: not harness.showing_windows(game.program, caption))
+
+        # The Notes submenu's notes are check items, read as such when not set.
+        game.select((4, 4))
+        orca.step()
+        harness.press_keys(session, "shift+F10")
+        orca.wait_for("the cell menu", "menu.")
+        orca.step()
+        harness.press_keys(session, "Right", "Right", "Right", "Down", "Right")  # over the keypad to Notes
+        orca.wait_for("the Notes item", f"{scenarios.MENU[name][1]} menu")
+        orca.step()
+        harness.press_keys(session, "Right")
+        orca.wait_for("the first note", "1 check menu item not checked")
+        harness.press_keys(session, "Escape", "Escape")
+        harness.wait_until("the menu to close", lambda: not scenarios.menu_open(game))
     finally:
         orca.stop()
 
 
-SCENARIOS += [(f"orca help and About [{name}]", orca_help_and_about_scenario, dict(name=name))
+SCENARIOS += [(f"orca help, About and notes [{name}]", orca_help_about_and_notes_scenario, dict(name=name))
               for name in ("morvane", "sudoku")]
