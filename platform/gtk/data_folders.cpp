@@ -3,10 +3,13 @@
 
 namespace tk {
 
-// GLib reads $XDG_DATA_HOME when it is an absolute path and gives ~/.local/share otherwise.
+// $XDG_DATA_HOME counts only as an absolute path, as the XDG base directories say (GLib takes any
+// value); otherwise ~/.local/share.
 std::string UserDataFolder() {
     const gchar* folder = g_get_user_data_dir();
-    return folder && folder[0] == '/' ? std::string(folder) + "/" : std::string();
+    if (folder && folder[0] == '/') return std::string(folder) + "/";
+    const gchar* home = g_get_home_dir();
+    return home && home[0] == '/' ? std::string(home) + "/.local/share/" : std::string();
 }
 
 // The administrator's share, beside the packages' /usr/share that only the package manager writes.

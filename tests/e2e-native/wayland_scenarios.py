@@ -2,8 +2,8 @@
 entry's app_id, clicks, keys and the arrows' wrap, Check, Hint and Show solution with their message
 boxes, the cell menu from a right click and from Shift+F10, and About, modal, centred on its owner
 and closed each way. In both languages and at scale 1 and 2. Clicks come from a virtual pointer;
-a popup menu's items and a message box's button are chosen through AT-SPI, as a screen reader
-chooses them, since wtype's keys do not reach them."""
+a popup menu's items, a message box's OK and About's Close are chosen through AT-SPI, as a screen
+reader chooses them."""
 import pyatspi
 
 import board
@@ -17,7 +17,7 @@ class Game:
     """A running player under sway and what its board should show."""
 
     def __init__(self, session, name, blanks):
-        self.session, self.blanks = session, blanks
+        self.session = session
         self.program = harness.start_program(session, name, None, {"makkelijk.sdb": [fixtures.puzzle_record(blanks)]})
         self.program.scale = session.scale
         level = TEXTS[name]["levels"][0]
