@@ -16,7 +16,12 @@ target_link_libraries(toolkit INTERFACE $<LINK_ONLY:platform_gtk>)
 # The icon theme's name of the windows' icon, which the package installs into hicolor.
 set(ProgramIconName "morvane" CACHE STRING "Icon theme name of the program's window icon")
 as_c_literal("${ProgramIconName}" PROGRAM_ICON_NAME_LITERAL)
-target_compile_definitions(platform_gtk PRIVATE TK_PROGRAM_ICON_NAME=${PROGRAM_ICON_NAME_LITERAL})
+# The id of the desktop entry (morvane.desktop) that starts the players: their name for the window
+# manager's class and Wayland's app_id.
+set(DesktopEntryId "morvane" CACHE STRING "The players' desktop entry id, without .desktop")
+as_c_literal("${DesktopEntryId}" DESKTOP_ENTRY_ID_LITERAL)
+target_compile_definitions(platform_gtk PRIVATE TK_PROGRAM_ICON_NAME=${PROGRAM_ICON_NAME_LITERAL}
+                                                TK_DESKTOP_ENTRY_ID=${DESKTOP_ENTRY_ID_LITERAL})
 # The same icon in icons/ beside the built players, where they look too, so that a player run from
 # the build folder shows it; the package installs it into hicolor.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -52,3 +57,8 @@ add_executable(contract_gtk platform/gtk/entry.cpp tests/contract/contract_test.
                tests/contract/driver_posix.cpp)
 target_include_directories(contract_gtk PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(contract_gtk PRIVATE platform_gtk)
+
+# The Wayland tests' pointer: headless sway gives its seat none.
+pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
+add_executable(virtual_pointer tests/e2e-native/virtual_pointer.c)
+target_link_libraries(virtual_pointer PRIVATE PkgConfig::WAYLAND_CLIENT)

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "gridsmith/default_output.h"
 #include "gridsmith/exit_status.h"
 #include "gridsmith/grade_lines.h"
 #include "gridsmith/import_command.h"
@@ -39,7 +40,7 @@ const char* const HelpText =
     "it is complete. Every puzzle has one solution and is graded by the hardest technique it needs.\n"
     "\n"
     "  --out DIR      the folder to write into, made with its parents when missing\n"
-    "                 (default: the folder of this program)\n"
+    "                 (default: " GRIDSMITH_DEFAULT_OUTPUT_TEXT ")\n"
     "  --count N      puzzles per level, 1..2147483647 (default 1000)\n"
     "  --level L      easy, medium, hard, expert or 1..4; repeat for several (default: all)\n"
     "  --seed S       0..18446744073709551615; the same seed, count and levels give the same\n"
@@ -206,9 +207,9 @@ int WriteLevel(const Options& options, int level, const std::string& path, Libra
 }
 
 int WriteLibraries(Options options) {
-    if (options.out.empty()) options.out = ExecutableFolder();
+    if (options.out.empty()) options.out = DefaultOutputFolder();
     if (options.out.empty()) {
-        WriteText(stderr, "gridsmith: cannot find the folder of this program; name one with --out\n");
+        WriteText(stderr, "gridsmith: cannot find " GRIDSMITH_DEFAULT_OUTPUT_TEXT "; name a folder with --out\n");
         return Failed;
     }
     bool created = false;

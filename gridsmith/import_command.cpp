@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gridsmith/default_output.h"
 #include "gridsmith/exit_status.h"
 #include "gridsmith/import_lines.h"
 #include "gridsmith/library_check.h"
@@ -100,9 +101,9 @@ int ImportPuzzles(const std::vector<std::string>& arguments) {
     ImportOptions options;
     const std::string problem = ParseImportOptions(arguments, options);
     if (!problem.empty()) return Usage(problem);
-    if (options.out.empty()) options.out = ExecutableFolder();
+    if (options.out.empty()) options.out = DefaultOutputFolder();
     if (options.out.empty()) {
-        WriteText(stderr, "gridsmith: cannot find the folder of this program; name one with --out\n");
+        WriteText(stderr, "gridsmith: cannot find " GRIDSMITH_DEFAULT_OUTPUT_TEXT "; name a folder with --out\n");
         return Failed;
     }
     // A pipe's lines can be read only once, so a run that reads one shows no progress bar.

@@ -1,5 +1,4 @@
-// The difficulty levels with their names and library files, the solving techniques'
-// names, and where a level's library file is looked for.
+// The difficulty levels with their names and library files, and the solving techniques' names.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +12,3 @@ std::string LevelName(int64_t level);
 std::string LevelFileName(int64_t level);
 // The name of a technique code 1..11; "-" for any other code.
 std::string TechniqueName(int64_t code);
-// The level's file next to the executable when it is there and not empty; otherwise the
-// path in the fallback directory, which is not tested here.
-std::string LocatePuzzleFile(int64_t level);

@@ -3,6 +3,7 @@
 
 #include "library/levels.h"
 #include "library/library_file.h"
+#include "library/puzzle_search.h"
 
 PuzzleLoadResult LoadRandomPuzzle(Game& target, int64_t level) {
     tk::File* file = OpenPuzzleLibrary(LocatePuzzleFile(level));

@@ -171,6 +171,9 @@ struct MenuItem {
     int id = 0;            // what PopupMenu gives when the item is chosen (not 0)
     std::string shortcut;  // shown at the right, e.g. "Ctrl+Z"
     bool checked = false;
+    // A check item even while unchecked, so that screen readers say "not checked"; where the
+    // platform shows no box for an unchecked item (Windows) it looks as any other.
+    bool checkable = false;
     bool enabled = true;       // false: greyed out, cannot be chosen
     bool startsColumn = false; // starts a new column, beside the items before it
     std::vector<MenuItem> submenu;  // not empty: the item opens these instead of being chosen
@@ -301,6 +304,13 @@ void CloseFile(File* file);
 
 // The full path of the running executable; empty when unknown.
 std::string ExecutablePath();
+
+// Where programs keep data, each folder ending with a separator and empty when the platform
+// names none: the user's own (Linux: $XDG_DATA_HOME, by default ~/.local/share/; Windows:
+// %LOCALAPPDATA%\) and the one for every user of the machine that its administrator fills
+// (Linux: /usr/local/share/; Windows: %ProgramData%\).
+std::string UserDataFolder();
+std::string SharedDataFolder();
 
 // ---- Randomness --------------------------------------------------------------------
 

@@ -4,14 +4,20 @@ python3 tools/make_deb.py --programs DIR --libraries DIR --icon ICO --files DIR 
 
 The package `morvane` installs /usr/games/morvane (starts the player of the user's language),
 /usr/games/morvane-en and /usr/games/morvane-nl (the English and the Dutch player),
-/usr/games/morvane-gridsmith, the four libraries in /usr/share/games/morvane/ (the players'
+/usr/games/morvane-gridsmith (also as gridsmith, the name the players give), the four libraries in /usr/share/games/morvane/ (the players'
 fallback folder), a desktop entry, AppStream metainfo, hicolor icons taken from the Windows icon,
 man pages in section 6 and the machine-readable copyright file. Every time stamp is
-SOURCE_DATE_EPOCH (default: the release date), files are root's, and dpkg-deb sorts them."""
+SOURCE_DATE_EPOCH (default: the release date), files are root's, and dpkg-deb sorts them.
+
+The release date has one source, the newest entry of the changelog (a history: each version adds
+an entry on top, and it must be the entry of the version packed); the metainfo's release, the man
+pages' dates and the default time stamps follow it."""
 import argparse
+import email.utils
 import gzip
 import hashlib
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -22,7 +28,6 @@ PACKAGE = "morvane"
 PLAYERS = {"morvane": "morvane-en", "sudoku": "morvane-nl", "gridsmith": "morvane-gridsmith"}
 LIBRARIES = ["makkelijk.sdb", "gemiddeld.sdb", "moeilijk.sdb", "expert.sdb"]
 METAINFO_ID = "nl.morvane.sudoku"
-RELEASE_EPOCH = 1797379200  # 2026-12-16 00:00 UTC, the release date
 MAINTAINER = "Sudoku developers <sudoku@example.org>"
 
 
@@ -40,10 +45,31 @@ def gzipped(data):
     return gzip.compress(data, compresslevel=9, mtime=0)
 
 
-def read(path, version=None):
+def read(path, release=None):
+    """The file's bytes; with a release, its @VERSION@ and @DATE@ (YYYY-MM-DD) filled in."""
     with open(path, "rb") as f:
         data = f.read()
-    return data.replace(b"@VERSION@", version.encode()) if version else data
+    if release:
+        data = data.replace(b"@VERSION@", release.version.encode()).replace(b"@DATE@", release.day.encode())
+    return data
+
+
+class Release:
+    """The version packed and its date, from the newest entry of the changelog."""
+
+    def __init__(self, changelog, version):
+        with open(changelog, encoding="utf-8") as f:
+            text = f.read()
+        heading = re.match(r"[a-z0-9.+-]+ \(([^)]+)\)", text)
+        trailer = re.search(r"^ -- .+?  (.+)$", text, re.MULTILINE)
+        if not heading or not trailer:
+            raise SystemExit(f"{changelog}: no entry on top")
+        if heading.group(1) != version:
+            raise SystemExit(f"{changelog}: the newest entry is {heading.group(1)}, not {version}: add an entry for it")
+        date = email.utils.parsedate_to_datetime(trailer.group(1))
+        self.version = version
+        self.epoch = int(date.timestamp())
+        self.day = date.strftime("%Y-%m-%d")
 
 
 def link(root, path, target):
@@ -52,24 +78,27 @@ def link(root, path, target):
     os.symlink(target, full)
 
 
-def fill_tree(root, args):
+def fill_tree(root, args, release):
     files = args.files
     for built, installed in PLAYERS.items():
         write(root, f"/usr/games/{installed}", read(os.path.join(args.programs, built)), 0o755)
     write(root, "/usr/games/morvane", read(os.path.join(files, "morvane")), 0o755)
+    # The missing-library message names gridsmith, a name no Debian package takes.
+    link(root, "/usr/games/gridsmith", "morvane-gridsmith")
     for name in LIBRARIES:
         write(root, f"/usr/share/games/{PACKAGE}/{name}", read(os.path.join(args.libraries, name)))
     write(root, "/usr/share/applications/morvane.desktop", read(os.path.join(files, "morvane.desktop")))
     write(root, f"/usr/share/metainfo/{METAINFO_ID}.metainfo.xml",
-          read(os.path.join(files, "morvane.metainfo.xml"), args.version))
+          read(os.path.join(files, "morvane.metainfo.xml"), release))
     for size, png in sorted(icon_images(read(args.icon)).items()):
         write(root, f"/usr/share/icons/hicolor/{size}x{size}/apps/morvane.png", png)
     for page in ["morvane.6", "morvane-gridsmith.6"]:
-        write(root, f"/usr/share/man/man6/{page}.gz", gzipped(read(os.path.join(files, page), args.version)))
+        write(root, f"/usr/share/man/man6/{page}.gz", gzipped(read(os.path.join(files, page), release)))
     for player in ["morvane-en", "morvane-nl"]:
         link(root, f"/usr/share/man/man6/{player}.6.gz", "morvane.6.gz")
+    link(root, "/usr/share/man/man6/gridsmith.6.gz", "morvane-gridsmith.6.gz")
     write(root, f"/usr/share/doc/{PACKAGE}/copyright", read(os.path.join(files, "copyright")))
-    write(root, f"/usr/share/doc/{PACKAGE}/changelog.gz", gzipped(read(os.path.join(files, "changelog"), args.version)))
+    write(root, f"/usr/share/doc/{PACKAGE}/changelog.gz", gzipped(read(os.path.join(files, "changelog"))))
 
 
 def shared_library_depends(root):
@@ -143,12 +172,13 @@ def main():
     parser.add_argument("--version", required=True, help="the release's version, as in the file VERSION")
     parser.add_argument("--out", required=True, help="the .deb to write")
     args = parser.parse_args()
-    epoch = int(os.environ.get("SOURCE_DATE_EPOCH", RELEASE_EPOCH))
+    release = Release(os.path.join(args.files, "changelog"), args.version)
+    epoch = int(os.environ.get("SOURCE_DATE_EPOCH", release.epoch))
 
     with tempfile.TemporaryDirectory() as work:
         root = os.path.join(work, PACKAGE)
         os.umask(0o022)
-        fill_tree(root, args)
+        fill_tree(root, args, release)
         write_control(root, args)
         stamp_times(root, epoch)
         os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)

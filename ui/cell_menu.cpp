@@ -20,8 +20,9 @@ constexpr int ClearAllNotesItem = 21;
 constexpr int UndoItem = 22;
 constexpr int RedoItem = 23;
 
-// Nine digit items, column by column, so that they read 1 2 3 / 4 5 6 / 7 8 9 row by row.
-void AddKeypad(std::vector<tk::MenuItem>& items, int itemBase, bool enabled, NoteSet checkedDigits) {
+// Nine digit items, column by column, so that they read 1 2 3 / 4 5 6 / 7 8 9 row by row;
+// checkable ones are read as checked or not checked.
+void AddKeypad(std::vector<tk::MenuItem>& items, int itemBase, bool enabled, NoteSet checkedDigits, bool checkable) {
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row) {
             const int d = row * 3 + column + 1;
@@ -29,6 +30,7 @@ void AddKeypad(std::vector<tk::MenuItem>& items, int itemBase, bool enabled, Not
             item.text = "&" + std::to_string(d);
             item.id = itemBase + d;
             item.checked = (checkedDigits & NoteBit(d)) != 0;
+            item.checkable = checkable;
             item.enabled = enabled;
             item.startsColumn = column > 0 && row == 0;
             items.push_back(item);
@@ -62,7 +64,7 @@ bool FillingChangesNotes() {
 std::vector<tk::MenuItem> NotesMenuItems() {
     const int64_t cell = game.board.selectedCell;
     std::vector<tk::MenuItem> items;
-    AddKeypad(items, NoteItemBase, TakesNotes(game.board, cell), game.notes.cell[cell]);
+    AddKeypad(items, NoteItemBase, TakesNotes(game.board, cell), game.notes.cell[cell], true);
     items.push_back(Command(texts::MenuFillInAllNotes, FillInAllNotesItem, game.board.gameActive && FillingChangesNotes()));
     items.back().startsColumn = true;
     items.push_back(Command(texts::MenuClearAllNotes, ClearAllNotesItem, AnyNotes()));
@@ -87,7 +89,7 @@ std::vector<tk::MenuItem> CellMenuItems() {
     const bool takesDigits = game.board.gameActive && game.board.origin[cell] != Given;
     const int64_t digit = game.board.digit[cell];
     std::vector<tk::MenuItem> items;
-    AddKeypad(items, DigitItemBase, takesDigits, digit ? NoteBit(digit) : 0);
+    AddKeypad(items, DigitItemBase, takesDigits, digit ? NoteBit(digit) : 0, false);
     items.push_back(Command(texts::MenuClear, ClearItem, takesDigits && digit != 0));
     items.back().startsColumn = true;
     tk::MenuItem notesItem = Command(texts::MenuNotes, 0, game.board.gameActive != 0);

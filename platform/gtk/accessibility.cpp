@@ -104,6 +104,16 @@ static const gchar* TkCanvasName(AtkObject* object) {
     return object->name;
 }
 
+// How to use the board, on the document too: Orca presents the document and its description
+// when the board takes the focus and in "where am I", and never the table inside it.
+static const gchar* TkCanvasDescription(AtkObject* object) {
+    tk::Control* canvas = tk::DescribedCanvas(object);
+    if (!canvas) return ATK_OBJECT_CLASS(tk_canvas_accessible_parent_class)->get_description(object);
+    g_free(object->description);
+    object->description = g_strdup(canvas->grid->help.c_str());
+    return object->description;
+}
+
 static AtkRole TkCanvasRole(AtkObject* object) {
     return tk::DescribedCanvas(object) ? ATK_ROLE_DOCUMENT_SPREADSHEET : ATK_ROLE_DRAWING_AREA;
 }
@@ -147,6 +157,7 @@ static void tk_canvas_accessible_class_init(TkCanvasAccessibleClass* canvasClass
     AtkObjectClass* atkClass = ATK_OBJECT_CLASS(canvasClass);
     atkClass->get_name = TkCanvasName;
     atkClass->get_role = TkCanvasRole;
+    atkClass->get_description = TkCanvasDescription;
     atkClass->get_n_children = TkCanvasChildCount;
     atkClass->ref_child = TkCanvasChild;
     atkClass->ref_state_set = TkCanvasStates;

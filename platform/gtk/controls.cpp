@@ -89,6 +89,7 @@ Control* AddRadioButton(Window* window, Rect rect, const std::string& text, bool
                                  : gtk_radio_button_new_with_label(nullptr, text.c_str());
     Control* control = AttachControl(window, ControlKind::RadioButton, widget, rect);
     g_signal_connect(widget, "clicked", G_CALLBACK(OnClicked), control);
+    ChooseTextColor(control);
     return control;
 }
 
@@ -118,6 +119,8 @@ Control* AddLabel(Window* window, Rect rect, const std::string& text, const Colo
         control->background = *background;
         g_signal_connect(widget, "draw", G_CALLBACK(OnDrawLabelBackground), control);
     }
+    ChooseTextColor(control);
+    DescribeOwnedWindow(window);
     return control;
 }
 
@@ -138,6 +141,7 @@ bool IsChecked(const Control* control) {
 void SetControlText(Control* control, const std::string& text) {
     if (!control) return;
     if (GtkLabel* label = TextLabelOf(control)) gtk_label_set_text(label, text.c_str());
+    if (control->kind == ControlKind::Label) DescribeOwnedWindow(control->window);
 }
 
 void SetControlFont(Control* control, Font* font) {

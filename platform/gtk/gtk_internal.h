@@ -118,6 +118,16 @@ void WatchScale(Window* window);
 // system_colors.cpp: raises ColorsChanged when the theme changes; once for the program.
 void WatchColors();
 
+// window_accessibility.cpp
+// An owned window is a dialog to screen readers, described by its labels' texts; again after
+// they change.
+void DescribeOwnedWindow(Window* window);
+
+// painted_text.cpp
+// Gives a label or radio button on a background that the program paints a text colour that
+// reads on it; the theme's in high contrast, or on the theme's background. Again after a change.
+void ChooseTextColor(Control* control);
+
 // fonts.cpp
 // A Pango description of the font (none: the theme's default font).
 PangoFontDescription* DescribeFont(const Font* font);

@@ -6,9 +6,11 @@ namespace {
 
 // Controls at the Windows build's sizes in logical units: the theme's padding and minimum
 // heights would make a 28-unit button or a 20-unit radio button taller than its place, and its
-// 10- or 11-point text wider than the places that Windows' 9-point message font fills.
+// 10- or 11-point text wider than the places that Windows' 9-point message font fills. Only the
+// program's own windows, whose places are fixed, keep that size (About's lines would wrap into
+// each other otherwise); menus and message boxes follow the desktop's font.
 constexpr const char* CompactControls =
-    "window { font-size: 9pt; }"
+    ".tk-fixed-layout { font-size: 9pt; }"
     "button { padding: 2px 8px; min-height: 0; min-width: 0; }"
     "radiobutton { padding: 0; min-height: 0; }";
 
@@ -26,14 +28,12 @@ bool Initialize() {
     // The game draws with cairo on image surfaces and needs no OpenGL; GDK's probe for it
     // loads the GL driver at start-up (some 100 ms under Xvfb). GDK_GL set by the user wins.
     g_setenv("GDK_GL", "disable", FALSE);
-    // The program's name (for its icon and the window manager's class) is its file's name.
-    const std::string path = ExecutablePath();
-    if (!path.empty()) {
-        gchar* name = g_path_get_basename(path.c_str());
-        g_set_prgname(name);
-        g_free(name);
-    }
+    // Whatever its file is called, the program names itself by its desktop entry's id: the
+    // window manager's class on X11 (both of WM_CLASS's names) and the app_id on Wayland, by
+    // which docks and the compositor find the entry and its icon.
+    g_set_prgname(TK_DESKTOP_ENTRY_ID);
     if (!gtk_init_check(nullptr, nullptr)) return false;
+    gdk_set_program_class(TK_DESKTOP_ENTRY_ID);  // after GTK's start, which sets "Morvane"
     UseCompactControls();
     return true;
 }

@@ -62,10 +62,10 @@ GtkWidget* NewItem(const MenuItem& item) {
         gtk_widget_set_valign(separator, GTK_ALIGN_CENTER);
         return separator;
     }
-    // Only a checked item is a check item: an unchecked one shows no box, as on Windows.
+    // Only a checked or checkable item is a check item: another shows no box, as on Windows.
     const std::string text = MnemonicText(item.text);
-    GtkWidget* widget = item.checked ? gtk_check_menu_item_new_with_mnemonic(text.c_str())
-                                     : gtk_menu_item_new_with_mnemonic(text.c_str());
+    GtkWidget* widget = item.checked || item.checkable ? gtk_check_menu_item_new_with_mnemonic(text.c_str())
+                                                       : gtk_menu_item_new_with_mnemonic(text.c_str());
     if (item.checked) gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
     // The shortcut in the menu's own right-aligned column, which GTK sizes.
     guint key = 0;

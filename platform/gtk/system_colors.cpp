@@ -1,6 +1,6 @@
 // The user's colours: high contrast is a theme that says so in its name (GNOME's
-// HighContrast and HighContrastInverse), and each role's colour is the theme's named colour
-// for it. A change of theme raises ColorsChanged for every window and redraws its background.
+// HighContrast and HighContrastInverse, chosen in the settings or with GTK_THEME), and each
+// role's colour is the theme's named colour for it. A change of theme raises ColorsChanged for every window and redraws its background.
 #include <string>
 
 #include "platform/gtk/gtk_internal.h"
@@ -31,6 +31,7 @@ Color ThemeColor(const char* name, Color fallback) {
 void OnThemeChanged(GObject*, GParamSpec*, gpointer) {
     for (Window* window : OpenWindows()) {
         if (window->closing) continue;
+        for (Control* control : window->controls) ChooseTextColor(control);
         gtk_widget_queue_draw(window->widget);
         Event event;
         event.kind = EventKind::ColorsChanged;
@@ -41,7 +42,13 @@ void OnThemeChanged(GObject*, GParamSpec*, gpointer) {
 
 }  // namespace
 
-bool HighContrastOn() { return ThemeName().find("HighContrast") != std::string::npos; }
+// GTK_THEME ("HighContrastInverse", or a name with a variant, "Adwaita:dark") replaces the
+// desktop's theme without changing its name in the settings, so it is read first.
+bool HighContrastOn() {
+    const char* forced = g_getenv("GTK_THEME");
+    const std::string theme = forced && *forced ? forced : ThemeName();
+    return theme.find("HighContrast") != std::string::npos;
+}
 
 Color SystemColor(SystemColorRole role) {
     switch (role) {

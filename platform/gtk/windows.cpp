@@ -134,6 +134,8 @@ Window* OpenWindow(const WindowSettings& settings) {
         // GTK places in logical units, which it scales like everything else.
         gtk_window_move(GTK_WINDOW(widget), settings.left, settings.top);
     }
+    // Its controls' places are laid out for Windows' 9-point font (see lifetime.cpp).
+    gtk_style_context_add_class(gtk_widget_get_style_context(widget), "tk-fixed-layout");
     if (!settings.minimizeBox) gtk_window_set_type_hint(GTK_WINDOW(widget), GDK_WINDOW_TYPE_HINT_DIALOG);
 
     window->fixed = GTK_WIDGET(g_object_new(tk_client_area_get_type(), nullptr));

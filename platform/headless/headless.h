@@ -27,6 +27,8 @@ void SetWindowsFail(bool fail);
 // While set, OpenFont gives none.
 void SetFontsFail(bool fail);
 void SetExecutablePath(const std::string& path);
+// What UserDataFolder and SharedDataFolder answer; empty (none) unless set.
+void SetDataFolders(const std::string& user, const std::string& shared);
 // From now on the path names a file of these bytes, read from memory through the toolkit's
 // file calls; the bytes must outlive its use. Reset forgets it.
 void SetMemoryFile(const std::string& path, const uint8_t* data, size_t size);

@@ -87,6 +87,7 @@ struct State {
     bool fontsFail = false;
     int drawingCount = 0;
     std::string executablePath;
+    std::string userDataFolder, sharedDataFolder;
     std::map<std::string, MemoryFile> memoryFiles;
     void (*onMessage)() = nullptr;
     void (*onWaitEvent)() = nullptr;

@@ -12,7 +12,8 @@ import time
 import pyatspi
 
 import library_writer
-from x_display import pixel, save_screenshot, screenshot, xdotool  # noqa: F401 (the scenarios use them too)
+import x_display
+from x_display import pixel, xdotool  # noqa: F401 (the scenarios use them too)
 
 
 @dataclasses.dataclass
@@ -261,6 +262,18 @@ def window_property(session, window_id, name):
 
 
 # --- screen and input ------------------------------------------------------------------------------
+
+def screenshot(session):
+    """The screen as RGB pixels: the X display's, or the Wayland compositor's."""
+    return session.screenshot() if hasattr(session, "screenshot") else x_display.screenshot(session)
+
+
+def save_screenshot(session, path):
+    if hasattr(session, "save_screenshot"):
+        session.save_screenshot(path)
+    else:
+        x_display.save_screenshot(session, path)
+
 
 def click(session, x, y, button=1):
     xdotool(session, "mousemove", str(x), str(y), "click", str(button))

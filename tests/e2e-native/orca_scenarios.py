@@ -120,3 +120,47 @@ def orca_scenario(session, name):
 
 
 SCENARIOS = [(f"orca [{name}]", orca_scenario, dict(name=name)) for name in ("morvane", "sudoku")]
+
+
+HELP = {"morvane": "Type 1 to 9 to fill in a cell", "sudoku": "Typ 1 tot 9 om een vak in te vullen"}
+
+
+def orca_help_about_and_notes_scenario(session, name):
+    """The board's help when it takes the focus, About's title and every line, and a note of the
+    cell menu as a check item that is not checked."""
+    caption, close_text, heading = scenarios.ABOUT[name]
+    game = scenarios.start_game(session, name, 1, scenarios.PLAY_BLANKS)
+    orca = Orca(session)
+    try:
+        orca.wait_for("its start", "Screen reader on")
+        orca.step()
+        harness.press_keys(session, "shift+Tab")  # away from the board, and back
+        harness.press_keys(session, "Tab")
+        orca.wait_for("the board's focus", HELP[name])
+        orca.step()
+
+        scenarios.press_button(game, scenarios.TEXTS[name]["buttons"][4])
+        orca.wait_for("About", f"{caption} dialog", "Sudoku 1.00", "Sudoku developers 2026", "Lead Programmer", heading, "GCC")
+        orca.step()
+        harness.press_keys(session, "Escape")
+        harness.wait_until("About to close", lambda: not harness.showing_windows(game.program, caption))
+
+        # The Notes submenu's notes are check items, read as such when not set.
+        game.select((4, 4))
+        orca.step()
+        harness.press_keys(session, "shift+F10")
+        orca.wait_for("the cell menu", "menu.")
+        orca.step()
+        harness.press_keys(session, "Right", "Right", "Right", "Down", "Right")  # over the keypad to Notes
+        orca.wait_for("the Notes item", f"{scenarios.MENU[name][1]} menu")
+        orca.step()
+        harness.press_keys(session, "Right")
+        orca.wait_for("the first note", "1 check menu item not checked")
+        harness.press_keys(session, "Escape", "Escape")
+        harness.wait_until("the menu to close", lambda: not scenarios.menu_open(game))
+    finally:
+        orca.stop()
+
+
+SCENARIOS += [(f"orca help, About and notes [{name}]", orca_help_about_and_notes_scenario, dict(name=name))
+              for name in ("morvane", "sudoku")]

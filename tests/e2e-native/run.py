@@ -33,12 +33,14 @@ def main():
 
     sys.path[:0] = [HERE, os.path.join(ROOT, "tests", "e2e"), os.path.join(ROOT, "tools")]
     import harness  # noqa: E402 - after the path is set
+    import desktop_scenarios  # noqa: E402
     import orca_scenarios  # noqa: E402
     import package_scenarios  # noqa: E402
     import reader_scenarios  # noqa: E402
     import scenarios  # noqa: E402
 
-    every = scenarios.SCENARIOS + reader_scenarios.SCENARIOS + orca_scenarios.SCENARIOS + (package_scenarios.scenarios(os.path.abspath(args.deb)) if args.deb else [])
+    every = (scenarios.SCENARIOS + reader_scenarios.SCENARIOS + desktop_scenarios.SCENARIOS + orca_scenarios.SCENARIOS +
+             (package_scenarios.scenarios(os.path.abspath(args.deb)) if args.deb else []))
     chosen = [s for s in every if not args.pattern or args.pattern.lower() in s[0].lower()]
     passed = failed = 0
     session = harness.start_session(args.build_dir)

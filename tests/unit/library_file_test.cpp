@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "build_config.h"
 #include "library/levels.h"
 #include "library/library_file.h"
+#include "library/puzzle_search.h"
 #include "tests/unit/test_support.h"
 
 namespace {
@@ -210,6 +213,44 @@ TEST(LocatePuzzleFile, PrefersTheProgramsFolderAndFallsBackOtherwise) {
     EXPECT_EQ(LocatePuzzleFile(4), std::string(SUDOKU_FALLBACK_DIRECTORY) + "expert.sdb");  // a directory
     headless::SetExecutablePath("");
     EXPECT_EQ(LocatePuzzleFile(2), fallback);
+}
+
+// Beside the program, then the user's puzzle folder, then the administrator's, then the fallback;
+// an empty file or a directory of the file's name counts as none.
+TEST(LocatePuzzleFile, LooksInTheUsersAndTheMachinesPuzzleFoldersInOrder) {
+    if (!*SUDOKU_USER_PUZZLE_FOLDER || !*SUDOKU_SHARED_PUZZLE_FOLDER) GTEST_SKIP() << "a build without puzzle data folders";
+    enum Kind { None, Library, Empty, Folder };
+    struct Case {
+        Kind program, user, shared;
+        const char* expected;  // "program", "user", "shared" or "fallback"
+    };
+    const Case cases[] = {
+        {Library, Library, Library, "program"}, {None, Library, Library, "user"},   {Empty, Library, Library, "user"},
+        {None, Empty, Library, "shared"},       {Folder, Folder, Library, "shared"}, {None, None, None, "fallback"},
+        {None, Empty, Folder, "fallback"},
+    };
+    for (const Case& c : cases) {
+        TempFolder root;
+        const std::string program = root.Path("bin/"), user = root.Path("home/"), shared = root.Path("local/");
+        const std::map<std::string, std::string> folders = {
+            {"program", program}, {"user", user + SUDOKU_USER_PUZZLE_FOLDER}, {"shared", shared + SUDOKU_SHARED_PUZZLE_FOLDER}};
+        const std::pair<Kind, std::string> places[] = {
+            {c.program, folders.at("program")}, {c.user, folders.at("user")}, {c.shared, folders.at("shared")}};
+        for (const auto& [kind, folder] : places) {
+            std::filesystem::create_directories(folder);
+            if (kind == Folder) std::filesystem::create_directory(folder + "moeilijk.sdb");
+            if (kind == Library || kind == Empty) {
+                std::ofstream file(folder + "moeilijk.sdb", std::ios::binary);
+                if (kind == Library) file << 'x';
+            }
+        }
+        headless::Reset();
+        headless::SetExecutablePath(program + "morvane");
+        headless::SetDataFolders(user, shared);
+        const std::string expected = std::string(c.expected) == "fallback" ? SUDOKU_FALLBACK_DIRECTORY + std::string("moeilijk.sdb")
+                                                                            : folders.at(c.expected) + "moeilijk.sdb";
+        EXPECT_EQ(LocatePuzzleFile(3), expected) << c.program << c.user << c.shared;
+    }
 }
 
 }  // namespace

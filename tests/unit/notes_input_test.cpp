@@ -230,7 +230,9 @@ TEST_F(NotesInput, TheMenuGreysWhatWouldDoNothingAndChecksTheCellsDigitAndNotes)
         const int d = note.text[1] - '0';
         EXPECT_TRUE(note.enabled) << d;
         EXPECT_EQ(note.checked, d == 2 || d == 7) << d;
+        EXPECT_TRUE(note.checkable) << d;  // read as "not checked" when not set
     }
+    for (size_t i = 0; i < 9; ++i) EXPECT_FALSE(items[i].checkable) << items[i].text;  // the digits are commands
     EXPECT_TRUE(Find(items, "Clear all notes")->enabled);
 
     // The keypad reads 1 2 3 / 4 5 6 / 7 8 9 row by row: its columns start at 1, 2 and 3.
