@@ -229,12 +229,14 @@ def screen_rect(accessible):
 
 # --- windows by X --------------------------------------------------------------------------------
 
-def x_window(session, program, name_pattern="^Sudoku"):
-    """The X window of the program's main window."""
+def x_window(session, program, name_pattern="^Sudoku", owned=False):
+    """The X window of the program's main window, or with owned of a window it owns (About). A
+    message box open beside the main window has its name too, but is transient for it."""
     def found():
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
                                  "--name", name_pattern], env=session.env, capture_output=True, text=True)
-        ids = result.stdout.split()
+        ids = [i for i in result.stdout.split()
+               if owned or "window id #" not in window_property(session, i, "WM_TRANSIENT_FOR")]
         return ids[0] if ids else None
     return wait_until(f"a window of {program.name} named {name_pattern}", found)
 

@@ -258,7 +258,7 @@ def about_scenario(session, name, scale):
             harness.click_accessible(session, game.program, harness.by_name(about, pyatspi.ROLE_PUSH_BUTTON, close_text))
         else:
             # The window manager's close (Alt+F4 in openbox) asks the window to close.
-            about_id = harness.x_window(session, game.program, f"^{caption}$")
+            about_id = harness.x_window(session, game.program, f"^{caption}$", owned=True)
             harness.xdotool(session, "windowactivate", "--sync", about_id, "key", "alt+F4")
         harness.wait_until("About to close", lambda: not harness.showing_windows(game.program, caption))
         game.expect()  # the click on the board while About was open did nothing
