@@ -10,7 +10,7 @@ dates are set to it, and the package code is derived from the package's own byte
 package has the same code, and a package that differs in anything has another, as Windows
 Installer requires. The product code is derived from the version, so that each version is a
 product of its own that replaces the one before (a major upgrade)."""
-import argparse
+import calendar
 import hashlib
 import os
 import re
@@ -22,9 +22,9 @@ import time
 import uuid
 import xml.etree.ElementTree as ElementTree
 
-from make_package import LIBRARIES, PROGRAMS, TEXTS, notepad_text
+from make_package import LIBRARIES, PROGRAMS, TEXTS, TIME_STAMP, notepad_text, release_arguments
 
-RELEASE_EPOCH = 1797379200  # 2026-12-16 00:00 UTC, the release date
+RELEASE_EPOCH = calendar.timegm(TIME_STAMP)  # the release date, as the zip has it, at 00:00 UTC
 WIX_NAMESPACE = "{http://schemas.microsoft.com/wix/2006/wi}"
 # Summary information properties (the _SummaryInformation table's ids).
 PACKAGE_CODE = "9"
@@ -93,12 +93,7 @@ def set_summary(msi, work, values):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--programs", required=True, help="the folder with the three .exe files")
-    parser.add_argument("--libraries", required=True, help="the folder with the four .sdb files")
-    parser.add_argument("--texts", required=True, help="the folder with LEESMIJ.txt and README.txt")
-    parser.add_argument("--fallback-directory", required=True, help="where the players look second")
-    parser.add_argument("--version", required=True, help="the release's version, as in the file VERSION")
+    parser = release_arguments(__doc__)
     parser.add_argument("--icon", required=True, help="the program icon, shown in Installed apps")
     parser.add_argument("--source", required=True, help="the WiX source")
     parser.add_argument("--out", required=True, help="the .msi to write")

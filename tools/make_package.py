@@ -29,13 +29,19 @@ def add(archive, name, data):
     archive.writestr(entry, data, compresslevel=9)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def release_arguments(description):
+    """The arguments that name a release's files, which the zip and the installer both hold."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--programs", required=True, help="the folder with the three .exe files")
     parser.add_argument("--libraries", required=True, help="the folder with the four .sdb files")
     parser.add_argument("--texts", required=True, help="the folder with LEESMIJ.txt and README.txt")
     parser.add_argument("--fallback-directory", required=True, help="where the players look second")
     parser.add_argument("--version", required=True, help="the release's version, as in the file VERSION")
+    return parser
+
+
+def main():
+    parser = release_arguments(__doc__)
     parser.add_argument("--out", required=True, help="the zip to write")
     args = parser.parse_args()
 
