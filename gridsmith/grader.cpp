@@ -30,12 +30,25 @@ bool ForEachChoice(int count, int size, Visit visit) {
     }
 }
 
-// The unit's cells (as a 9-bit mask over the unit's positions) whose candidates hold digit.
-unsigned PositionsOf(const CandidateGrid& g, int unit, DigitMask digit) {
-    unsigned positions = 0;
-    for (int i = 0; i < 9; ++i)
-        if (g.candidates[Tables.units[unit][i]] & digit) positions |= 1u << i;
-    return positions;
+// For every unit and digit, the unit's cells (as a 9-bit mask over the unit's positions) whose
+// candidates hold the digit: one pass over the cells instead of nine reads for each pair. A step
+// takes it once and returns at its first change, so what it reads is never out of date.
+struct DigitPlaces {
+    uint16_t inUnit[UnitCount][10];  // by unit and digit 1..9
+};
+DigitPlaces PlacesOfDigits(const CandidateGrid& g) {
+    DigitPlaces places{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int row = Tables.row[cell], column = Tables.column[cell];
+        const unsigned inBox = 1u << (row % 3 * 3 + column % 3);
+        for (DigitMask digits = g.candidates[cell]; digits; digits &= digits - 1) {
+            const int digit = LowestDigit(digits);
+            places.inUnit[row][digit] |= 1u << column;
+            places.inUnit[9 + column][digit] |= 1u << row;
+            places.inUnit[18 + Tables.box[cell]][digit] |= inBox;
+        }
+    }
+    return places;
 }
 
 // Eliminates digits from the cells of a unit outside keep (a mask over the unit's positions).
@@ -95,11 +108,12 @@ bool ApplyNakedSubset(CandidateGrid& g, int size) {
 // size digits of a unit that fit only in the same size cells: those cells lose every other
 // candidate.
 bool ApplyHiddenSubset(CandidateGrid& g, int size) {
+    const DigitPlaces places = PlacesOfDigits(g);
     for (int unit = 0; unit < UnitCount; ++unit) {
         int digits[9], count = 0;
         unsigned positions[10] = {};
         for (int digit = 1; digit <= 9; ++digit) {
-            positions[digit] = PositionsOf(g, unit, DigitBit(digit));
+            positions[digit] = places.inUnit[unit][digit];
             const int n = DigitCount(positions[digit]);
             if (n >= 2 && n <= size) digits[count++] = digit;
         }
@@ -121,6 +135,7 @@ bool ApplyHiddenSubset(CandidateGrid& g, int size) {
 // A basic fish of size lines: for one digit, size base lines whose candidates lie in size
 // cross lines; the digit leaves the rest of those cross lines. Rows as base, then columns.
 bool ApplyFish(CandidateGrid& g, int size) {
+    const DigitPlaces places = PlacesOfDigits(g);
     for (int digit = 1; digit <= 9; ++digit) {
         const DigitMask bit = DigitBit(digit);
         for (int baseFirst : {0, 9}) {  // rows, then columns
@@ -128,7 +143,7 @@ bool ApplyFish(CandidateGrid& g, int size) {
             int lines[9], count = 0;
             unsigned positions[9];
             for (int line = 0; line < 9; ++line) {
-                positions[line] = PositionsOf(g, baseFirst + line, bit);
+                positions[line] = places.inUnit[baseFirst + line][digit];
                 const int n = DigitCount(positions[line]);
                 if (n >= 2 && n <= size) lines[count++] = line;
             }
@@ -201,21 +216,21 @@ bool ApplyHiddenSingle(CandidateGrid& g) {
     return placed;
 }
 
+// A box's positions, row by row: the positions of its first row and of its first column.
+constexpr unsigned ThreeInARow = 0x007, ThreeInAColumn = 0x049;
+
 bool ApplyPointingBoxLine(CandidateGrid& g) {
+    const DigitPlaces places = PlacesOfDigits(g);
     for (int digit = 1; digit <= 9; ++digit) {
         const DigitMask bit = DigitBit(digit);
         for (int box = 0; box < 9; ++box) {
             // Pointing: the digit's cells in a box all lie in one row or one column.
             const int boxUnit = 18 + box;
-            const unsigned positions = PositionsOf(g, boxUnit, bit);
+            const unsigned positions = places.inUnit[boxUnit][digit];
             if (!positions) continue;
-            const int first = Tables.units[boxUnit][__builtin_ctz(positions)];
-            bool sameRow = true, sameColumn = true;
-            for (int i = 0; i < 9; ++i) {
-                if (!(positions >> i & 1)) continue;
-                sameRow &= Tables.row[Tables.units[boxUnit][i]] == Tables.row[first];
-                sameColumn &= Tables.column[Tables.units[boxUnit][i]] == Tables.column[first];
-            }
+            const int firstPosition = __builtin_ctz(positions), first = Tables.units[boxUnit][firstPosition];
+            const bool sameRow = !(positions & ~(ThreeInARow << firstPosition / 3 * 3));
+            const bool sameColumn = !(positions & ~(ThreeInAColumn << firstPosition % 3));
             for (int line : {sameRow ? Tables.row[first] : -1, sameColumn ? 9 + Tables.column[first] : -1}) {
                 if (line < 0) continue;
                 bool eliminated = false;
@@ -226,13 +241,12 @@ bool ApplyPointingBoxLine(CandidateGrid& g) {
         }
         for (int line = 0; line < 18; ++line) {
             // Box-line reduction: the digit's cells in a row or column all lie in one box.
-            const unsigned positions = PositionsOf(g, line, bit);
+            const unsigned positions = places.inUnit[line][digit];
             if (!positions) continue;
-            const int box = Tables.box[Tables.units[line][__builtin_ctz(positions)]];
-            bool sameBox = true;
-            for (int i = 0; i < 9; ++i)
-                if (positions >> i & 1) sameBox &= Tables.box[Tables.units[line][i]] == box;
-            if (!sameBox) continue;
+            // Positions 0..2, 3..5 and 6..8 of a row or column lie in one box each.
+            const int firstPosition = __builtin_ctz(positions);
+            if (positions & ~(ThreeInARow << firstPosition / 3 * 3)) continue;
+            const int box = Tables.box[Tables.units[line][firstPosition]];
             bool eliminated = false;
             for (int cell : Tables.units[18 + box]) {
                 const bool onLine = line < 9 ? Tables.row[cell] == line : Tables.column[cell] == line - 9;

@@ -14,6 +14,9 @@ struct Search {
     const uint8_t* digitOrder = nullptr;  // null: lowest digit first
     int limit = 1, found = 0;
     Grid* firstSolution = nullptr;
+    // The candidates of the cells still to fill, as the node at hand found them; 0 for every cell
+    // with a digit, so that a unit is read whole without asking which of its cells are filled.
+    DigitMask candidates[CellCount] = {};
 };
 
 // Enters the givens; false when two of them clash or a digit is out of range.
@@ -51,26 +54,21 @@ inline void Toggle(Search& s, int cell, DigitMask bit) {
 
 // Looks in every unit for a digit that the unit still lacks: with no place left, gives false;
 // with one place, makes that cell and digit the branch (best, the position in s.empties, and
-// bestMask). candidates holds the candidates of the cells s.empties[depth..].
-bool FindForcedDigit(const Search& s, int depth, const DigitMask candidates[CellCount], int& best, DigitMask& bestMask) {
-    bool empty[CellCount] = {};
-    for (int i = depth; i < s.emptyCount; ++i) empty[s.empties[i]] = true;
+// bestMask). s.candidates must hold the candidates of every cell still to fill.
+bool FindForcedDigit(const Search& s, int depth, int& best, DigitMask& bestMask) {
     for (int unit = 0; unit < UnitCount; ++unit) {
-        DigitMask once = 0, twice = 0, placed = 0;
+        const DigitMask placed = unit < 9 ? s.rowUsed[unit] : unit < 18 ? s.columnUsed[unit - 9] : s.boxUsed[unit - 18];
+        DigitMask once = 0, twice = 0;
         for (int cell : Tables.units[unit]) {
-            if (!empty[cell]) {
-                placed |= s.digits[cell] ? DigitBit(s.digits[cell]) : 0;
-                continue;
-            }
-            twice |= once & candidates[cell];
-            once |= candidates[cell];
+            twice |= once & s.candidates[cell];
+            once |= s.candidates[cell];
         }
         if ((once | placed) != AllDigits) return false;
         const DigitMask single = once & ~twice;
         if (!single) continue;
         const DigitMask bit = single & -single;
         for (int cell : Tables.units[unit]) {
-            if (!empty[cell] || !(candidates[cell] & bit)) continue;
+            if (!(s.candidates[cell] & bit)) continue;
             for (int i = depth; i < s.emptyCount; ++i)
                 if (s.empties[i] == cell) best = i;
             bestMask = bit;
@@ -88,9 +86,8 @@ bool SearchFrom(Search& s, int depth) {
     }
     int best = depth, bestCount = 10;
     DigitMask bestMask = 0;
-    DigitMask candidates[CellCount];
     for (int i = depth; i < s.emptyCount; ++i) {
-        const DigitMask mask = candidates[s.empties[i]] = Candidates(s, s.empties[i]);
+        const DigitMask mask = s.candidates[s.empties[i]] = Candidates(s, s.empties[i]);
         const int count = DigitCount(mask);
         if (count < bestCount) {
             best = i, bestCount = count, bestMask = mask;
@@ -101,10 +98,11 @@ bool SearchFrom(Search& s, int depth) {
     // Without a cell of one candidate, a digit with one place left in a unit is forced there, and
     // a digit with none ends the branch: this cuts the search for a missing solution from
     // seconds to milliseconds. Filling grids in a given digit order keeps to plain branching.
-    if (bestCount > 1 && !s.digitOrder && !FindForcedDigit(s, depth, candidates, best, bestMask)) return false;
+    if (bestCount > 1 && !s.digitOrder && !FindForcedDigit(s, depth, best, bestMask)) return false;
     const uint8_t cell = s.empties[best];
     s.empties[best] = s.empties[depth];
     s.empties[depth] = cell;
+    s.candidates[cell] = 0;
     for (int k = 0; k < 9 && bestMask; ++k) {
         const int digit = s.digitOrder ? s.digitOrder[k] : LowestDigit(bestMask);
         const DigitMask bit = DigitBit(digit);
