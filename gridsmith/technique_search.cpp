@@ -5,6 +5,8 @@
 
 #include "gridsmith/grader.h"
 
+#include <algorithm>
+
 namespace {
 
 // How many of the open cells are tried for each clue added.
@@ -19,6 +21,33 @@ bool SolveWith(CandidateGrid& grid, int hardest) {
 
 void AddClue(CandidateGrid& grid, int cell, int digit) {
     if (!grid.digits[cell]) PlaceDigit(grid, cell, digit);
+}
+
+// What two grids of one puzzle know together: each digit placed in either, and for every other
+// cell the candidates that both leave it. Every deduction from the puzzle holds in both, so the
+// result holds what either holds and no more than the puzzle allows.
+CandidateGrid Joined(const CandidateGrid& a, const CandidateGrid& b) {
+    CandidateGrid joined;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        joined.digits[cell] = a.digits[cell] ? a.digits[cell] : b.digits[cell];
+        joined.candidates[cell] = a.candidates[cell] & b.candidates[cell];
+        joined.emptyCount += !joined.digits[cell];
+    }
+    return joined;
+}
+
+// Solves with techniques 1..target a grid that holds a clue more than enough (solved as far as
+// techniques 1..target go) and whose own deductions are in withEasier, which techniques
+// 1..target − 1 leave stuck. Deductions only ever add to what is known and never depend on the
+// order they are made in, so both grids may start it. Where enough knew nothing that withEasier
+// lacks, only the target technique can go further: one try of it replaces a round of them all,
+// which is what the search mostly meets, since target is rare.
+CandidateGrid SolvedFrom(const CandidateGrid& withEasier, const CandidateGrid& enough, int target) {
+    CandidateGrid grid = Joined(withEasier, enough);
+    const bool nothingMore = grid.emptyCount == withEasier.emptyCount &&
+                             std::equal(grid.candidates, grid.candidates + CellCount, withEasier.candidates);
+    if (!nothingMore || TechniqueOf(target)(grid)) SolveWith(grid, target);
+    return grid;
 }
 
 }  // namespace
@@ -47,9 +76,7 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
             CandidateGrid withEasier = easier;
             AddClue(withEasier, cell, digit);
             if (SolveWith(withEasier, target - 1)) continue;
-            CandidateGrid withEnough = enough;
-            AddClue(withEnough, cell, digit);
-            SolveWith(withEnough, target);
+            const CandidateGrid withEnough = SolvedFrom(withEasier, enough, target);
             const int score = withEnough.emptyCount - withEasier.emptyCount;
             if (best < 0 || score < bestScore) {
                 best = cell, bestScore = score;
