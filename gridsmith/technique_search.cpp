@@ -57,6 +57,7 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
     if (SolveWith(easier, target - 1)) return false;         // already too easy
     CandidateGrid enough = easier;                           // techniques 1..target
     bool solved = SolveWith(enough, target);
+    bool tooEasy[CellCount] = {};  // a clue that made it too easy always will: more clues never make it harder
     while (!solved || puzzle.givens < fewest) {
         if (puzzle.givens >= most) return false;
         // Until techniques 1..target solve it, only a cell they leave open can help them; after,
@@ -65,7 +66,7 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
         uint8_t open[CellCount];
         int openCount = 0;
         for (int cell = 0; cell < CellCount; ++cell)
-            if (!helped.digits[cell]) open[openCount++] = static_cast<uint8_t>(cell);
+            if (!helped.digits[cell] && !tooEasy[cell]) open[openCount++] = static_cast<uint8_t>(cell);
         Shuffle(random, open, openCount);
         // The clue that leaves the fewest cells to techniques beyond target and the most to
         // target itself; one that lets techniques 1..target − 1 solve the puzzle is never taken.
@@ -75,7 +76,10 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
             const int cell = open[i], digit = puzzle.solution[cell];
             CandidateGrid withEasier = easier;
             AddClue(withEasier, cell, digit);
-            if (SolveWith(withEasier, target - 1)) continue;
+            if (SolveWith(withEasier, target - 1)) {
+                tooEasy[cell] = true;
+                continue;
+            }
             const CandidateGrid withEnough = SolvedFrom(withEasier, enough, target);
             const int score = withEnough.emptyCount - withEasier.emptyCount;
             if (best < 0 || score < bestScore) {
