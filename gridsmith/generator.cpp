@@ -4,6 +4,7 @@
 
 #include "gridsmith/grader.h"
 #include "gridsmith/solver.h"
+#include "gridsmith/swap_sets.h"
 #include "gridsmith/technique_search.h"
 
 namespace {
@@ -73,10 +74,19 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
     uint8_t order[CellCount];
     for (int cell = 0; cell < CellCount; ++cell) order[cell] = static_cast<uint8_t>(cell);
     Shuffle(random, order, CellCount);
+    const Grid solution = puzzle;
+    SwapSets swapSets;
+    FindSwapSets(solution, swapSets);
+    ClueRows clues = AllClues();
     int removedCount = 0;
     for (int cell : order) {
         if (CellCount - removedCount <= stopAt) break;
-        if (!ForcedWithout(puzzle, cell) && HasSolutionWithout(puzzle, cell, puzzle[cell])) continue;  // needed
+        // A clue is needed when another solution needs only its cell: often a swap of two digits,
+        // seen at once; otherwise the search finds one or proves there is none.
+        if (!ForcedWithout(puzzle, cell) && (OnlyClueOfASwapSet(swapSets, solution, clues, cell) ||
+                                             HasSolutionWithout(puzzle, cell, puzzle[cell])))
+            continue;
+        clues.ofDigit[puzzle[cell]] &= static_cast<RowMask>(~(1u << Tables.row[cell]));
         puzzle[cell] = 0;
         removed[removedCount++] = static_cast<uint8_t>(cell);
     }

@@ -1,0 +1,32 @@
+// Where two digits of a full grid can trade places: for digits a and b, every row, column and box
+// holds one cell of each, and exchanging a and b in a set of their cells gives another full grid
+// when each unit meets the set in both of its cells or in neither. The smallest such sets are
+// unavoidable: a puzzle of the grid needs a clue in each of them, or it has a second solution.
+// The digging uses them to know a clue is needed without searching for that second solution.
+#pragma once
+
+#include <cstdint>
+
+#include "gridsmith/grid.h"
+
+// A swap set takes the two cells of a row together or neither, so it is a set of rows: bit r
+// stands for row r.
+using RowMask = uint16_t;
+
+struct SwapSets {
+    RowMask rows[10][10][9];  // by digit a, digit b and row: the smallest swap set of a and b there
+};
+
+// The swap sets of a valid full grid.
+void FindSwapSets(const Grid& grid, SwapSets& sets);
+
+// The clues of a puzzle of the grid: for each digit, the rows where its cell is given.
+struct ClueRows {
+    RowMask ofDigit[10];
+};
+// Every cell of the grid given.
+ClueRows AllClues();
+
+// Whether cell, a clue of grid, is the only clue of one of its swap sets: without it, the puzzle
+// would have a second solution, the grid with that set's digits exchanged.
+bool OnlyClueOfASwapSet(const SwapSets& sets, const Grid& grid, const ClueRows& clues, int cell);

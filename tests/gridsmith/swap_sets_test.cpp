@@ -1,0 +1,80 @@
+// Swap sets of full grids: each exchanges two digits into another full grid, none holds a smaller
+// one, and a clue alone in one of them is needed.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gridsmith/generator.h"
+#include "gridsmith/swap_sets.h"
+#include "tests/gridsmith/support.h"
+
+namespace {
+
+// The cells of digits a and b in the rows of a set.
+std::vector<int> CellsOf(const Grid& grid, RowMask rows, int a, int b) {
+    std::vector<int> cells;
+    for (int cell = 0; cell < CellCount; ++cell)
+        if ((rows >> (cell / 9) & 1) && (grid[cell] == a || grid[cell] == b)) cells.push_back(cell);
+    return cells;
+}
+
+// Whether exchanging digits a and b in cells leaves every unit with each digit once.
+bool Exchangeable(const Grid& grid, const std::vector<int>& cells, int a, int b) {
+    Grid swapped = grid;
+    for (int cell : cells) swapped[cell] = static_cast<uint8_t>(swapped[cell] == a ? b : a);
+    return IsValidSolution(swapped);
+}
+
+TEST(SwapSets, ExchangeTwoDigitsIntoAnotherFullGridAndAreTheSmallest) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random random{seed};
+        const Grid grid = MakeFullGrid(random);
+        SwapSets sets;
+        FindSwapSets(grid, sets);
+        for (int a = 1; a <= 9; ++a) {
+            for (int b = a + 1; b <= 9; ++b) {
+                for (int row = 0; row < 9; ++row) {
+                    const RowMask rows = sets.rows[a][b][row];
+                    ASSERT_EQ(rows, sets.rows[b][a][row]);
+                    ASSERT_TRUE(rows >> row & 1);
+                    const std::vector<int> cells = CellsOf(grid, rows, a, b);
+                    ASSERT_TRUE(Exchangeable(grid, cells, a, b)) << "seed " << seed << ", digits " << a << b;
+                    // The rows of a set share that set; no smaller part of it can be exchanged
+                    // alone (checked once a set, where that is quick).
+                    for (int other = 0; other < 9; ++other) {
+                        if (rows >> other & 1) ASSERT_EQ(sets.rows[a][b][other], rows);
+                    }
+                    const int size = static_cast<int>(cells.size());
+                    if (__builtin_ctz(rows) != row || size > 10) continue;
+                    for (unsigned part = 1; part + 1 < (1u << size); ++part) {
+                        std::vector<int> subset;
+                        for (int i = 0; i < size; ++i)
+                            if (part >> i & 1) subset.push_back(cells[i]);
+                        ASSERT_FALSE(Exchangeable(grid, subset, a, b)) << "seed " << seed << ", digits " << a << b;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(SwapSets, FindTheRectangleOfAKnownGridAndTellItsLastClue) {
+    // Rows 0 and 3 hold 6 and 7 crosswise in columns 3 and 4, within two boxes.
+    const Grid grid = GridFromText("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    SwapSets sets;
+    FindSwapSets(grid, sets);
+    EXPECT_EQ(sets.rows[6][7][0], 0x009);
+
+    ClueRows clues = AllClues();
+    clues.ofDigit[7] &= ~0x009;  // cells 4 and 30
+    clues.ofDigit[6] &= ~0x008;  // cell 31
+    EXPECT_TRUE(OnlyClueOfASwapSet(sets, grid, clues, 3));
+    Grid puzzle = grid;
+    for (int cell : {3, 4, 30, 31}) puzzle[cell] = 0;
+    EXPECT_EQ(BacktrackingCount(puzzle, 3), 2) << "without the last clue, the rectangle flips";
+    clues.ofDigit[7] |= 0x008;  // cell 30 given again
+    EXPECT_FALSE(OnlyClueOfASwapSet(sets, grid, clues, 3));
+    EXPECT_FALSE(OnlyClueOfASwapSet(sets, grid, clues, 30)) << "every other set through a cell still has clues";
+}
+
+}  // namespace
