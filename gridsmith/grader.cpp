@@ -107,8 +107,7 @@ bool ApplyNakedSubset(CandidateGrid& g, int size) {
 
 // size digits of a unit that fit only in the same size cells: those cells lose every other
 // candidate.
-bool ApplyHiddenSubset(CandidateGrid& g, int size) {
-    const DigitPlaces places = PlacesOfDigits(g);
+bool ApplyHiddenSubset(CandidateGrid& g, const DigitPlaces& places, int size) {
     for (int unit = 0; unit < UnitCount; ++unit) {
         int digits[9], count = 0;
         unsigned positions[10] = {};
@@ -134,8 +133,7 @@ bool ApplyHiddenSubset(CandidateGrid& g, int size) {
 
 // A basic fish of size lines: for one digit, size base lines whose candidates lie in size
 // cross lines; the digit leaves the rest of those cross lines. Rows as base, then columns.
-bool ApplyFish(CandidateGrid& g, int size) {
-    const DigitPlaces places = PlacesOfDigits(g);
+bool ApplyFish(CandidateGrid& g, const DigitPlaces& places, int size) {
     for (int digit = 1; digit <= 9; ++digit) {
         const DigitMask bit = DigitBit(digit);
         for (int baseFirst : {0, 9}) {  // rows, then columns
@@ -219,8 +217,9 @@ bool ApplyHiddenSingle(CandidateGrid& g) {
 // A box's positions, row by row: the positions of its first row and of its first column.
 constexpr unsigned ThreeInARow = 0x007, ThreeInAColumn = 0x049;
 
-bool ApplyPointingBoxLine(CandidateGrid& g) {
-    const DigitPlaces places = PlacesOfDigits(g);
+namespace {
+
+bool ApplyPointingBoxLine(CandidateGrid& g, const DigitPlaces& places) {
     for (int digit = 1; digit <= 9; ++digit) {
         const DigitMask bit = DigitBit(digit);
         for (int box = 0; box < 9; ++box) {
@@ -258,12 +257,15 @@ bool ApplyPointingBoxLine(CandidateGrid& g) {
     return false;
 }
 
+}  // namespace
+
+bool ApplyPointingBoxLine(CandidateGrid& g) { return ApplyPointingBoxLine(g, PlacesOfDigits(g)); }
 bool ApplyNakedPair(CandidateGrid& g) { return ApplyNakedSubset(g, 2); }
-bool ApplyHiddenPair(CandidateGrid& g) { return ApplyHiddenSubset(g, 2); }
+bool ApplyHiddenPair(CandidateGrid& g) { return ApplyHiddenSubset(g, PlacesOfDigits(g), 2); }
 bool ApplyNakedTriple(CandidateGrid& g) { return ApplyNakedSubset(g, 3); }
-bool ApplyHiddenTriple(CandidateGrid& g) { return ApplyHiddenSubset(g, 3); }
-bool ApplyXWing(CandidateGrid& g) { return ApplyFish(g, 2); }
-bool ApplySwordfish(CandidateGrid& g) { return ApplyFish(g, 3); }
+bool ApplyHiddenTriple(CandidateGrid& g) { return ApplyHiddenSubset(g, PlacesOfDigits(g), 3); }
+bool ApplyXWing(CandidateGrid& g) { return ApplyFish(g, PlacesOfDigits(g), 2); }
+bool ApplySwordfish(CandidateGrid& g) { return ApplyFish(g, PlacesOfDigits(g), 3); }
 
 bool ApplyXyWing(CandidateGrid& g) {
     // A pivot {x,y} sees pincers {x,z} and {y,z}: whichever digit the pivot takes, one pincer
@@ -329,8 +331,23 @@ void ApplyUntilNothingChanges(CandidateGrid& g, const std::vector<int>& codes) {
 }
 
 int ApplySimplestStep(CandidateGrid& g, int hardest) {
-    for (int code = NakedSingle; code <= hardest; ++code)
+    for (int code = NakedSingle; code <= std::min(hardest, int{HiddenSingle}); ++code)
         if (TechniqueOf(code)(g)) return code;
+    if (hardest < PointingBoxLine) return 0;
+    // Every step below reads the same grid until one changes it: the digits' places are found once.
+    const DigitPlaces places = PlacesOfDigits(g);
+    for (int code = PointingBoxLine; code <= hardest; ++code) {
+        bool changed = false;
+        switch (code) {
+            case PointingBoxLine: changed = ApplyPointingBoxLine(g, places); break;
+            case HiddenPair: changed = ApplyHiddenSubset(g, places, 2); break;
+            case HiddenTriple: changed = ApplyHiddenSubset(g, places, 3); break;
+            case XWing: changed = ApplyFish(g, places, 2); break;
+            case Swordfish: changed = ApplyFish(g, places, 3); break;
+            default: changed = TechniqueOf(code)(g); break;
+        }
+        if (changed) return code;
+    }
     return 0;
 }
 
