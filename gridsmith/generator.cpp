@@ -38,27 +38,33 @@ int LevelOfCode(int code) {
 
 namespace {
 
-// Whether digit fits an empty cell as far as the givens of its row, column and box say, leaving
-// out the clue of the cell gone.
-bool FitsWithout(const Grid& puzzle, int cell, int gone, int digit) {
-    for (int peer : Tables.peers[cell])
-        if (peer != gone && puzzle[peer] == digit) return false;
-    return true;
+// The digits given in each row, column and box of a puzzle that is being dug from a full grid.
+struct GivenDigits {
+    DigitMask row[9], column[9], box[9];
+};
+
+// Whether a clue's digit (bit) fits an empty cell as far as the givens of the cell's row, column
+// and box say, once the clue's cell gone is emptied. The grid holds the digit once a unit, so a
+// unit of both cells holds it nowhere else.
+bool FitsWithout(const GivenDigits& givens, int cell, int gone, DigitMask bit) {
+    const int row = Tables.row[cell], column = Tables.column[cell], box = Tables.box[cell];
+    return !(row != Tables.row[gone] && (givens.row[row] & bit)) &&
+           !(column != Tables.column[gone] && (givens.column[column] & bit)) &&
+           !(box != Tables.box[gone] && (givens.box[box] & bit));
 }
 
 // Whether the other givens alone force a clue's digit into its cell: the only digit its peers
 // leave it, or the only place for the digit in one of its units. Such a clue can go without a
 // search, and early in the digging most can, which makes digging Easy puzzles cheaper.
-bool ForcedWithout(const Grid& puzzle, int cell) {
-    const int digit = puzzle[cell];
-    DigitMask peers = 0;
-    for (int peer : Tables.peers[cell])
-        if (puzzle[peer]) peers |= DigitBit(puzzle[peer]);
-    if ((AllDigits & ~peers) == DigitBit(digit)) return true;
+bool ForcedWithout(const Grid& puzzle, const GivenDigits& givens, int cell) {
+    const DigitMask bit = DigitBit(puzzle[cell]);
+    const DigitMask peers =
+        (givens.row[Tables.row[cell]] | givens.column[Tables.column[cell]] | givens.box[Tables.box[cell]]) & ~bit;
+    if ((AllDigits & ~peers) == bit) return true;
     for (int unit : {int{Tables.row[cell]}, 9 + Tables.column[cell], 18 + Tables.box[cell]}) {
         bool elsewhere = false;
         for (int other : Tables.units[unit]) {
-            if (other != cell && !puzzle[other] && FitsWithout(puzzle, other, cell, digit)) {
+            if (other != cell && !puzzle[other] && FitsWithout(givens, other, cell, bit)) {
                 elsewhere = true;
                 break;
             }
@@ -78,15 +84,19 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
     SwapSets swapSets;
     FindSwapSets(solution, swapSets);
     ClueRows clues = AllClues();
+    GivenDigits givens;
+    for (int unit = 0; unit < 9; ++unit) givens.row[unit] = givens.column[unit] = givens.box[unit] = AllDigits;
     int removedCount = 0;
     for (int cell : order) {
         if (CellCount - removedCount <= stopAt) break;
         // A clue is needed when another solution needs only its cell: often a swap of two digits,
         // seen at once; otherwise the search finds one or proves there is none.
-        if (!ForcedWithout(puzzle, cell) && (OnlyClueOfASwapSet(swapSets, solution, clues, cell) ||
+        if (!ForcedWithout(puzzle, givens, cell) && (OnlyClueOfASwapSet(swapSets, solution, clues, cell) ||
                                              HasSolutionWithout(puzzle, cell, puzzle[cell])))
             continue;
         clues.ofDigit[puzzle[cell]] &= static_cast<RowMask>(~(1u << Tables.row[cell]));
+        const DigitMask bit = DigitBit(puzzle[cell]);
+        givens.row[Tables.row[cell]] &= ~bit, givens.column[Tables.column[cell]] &= ~bit, givens.box[Tables.box[cell]] &= ~bit;
         puzzle[cell] = 0;
         removed[removedCount++] = static_cast<uint8_t>(cell);
     }
