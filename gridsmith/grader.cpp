@@ -51,6 +51,17 @@ DigitPlaces PlacesOfDigits(const CandidateGrid& g) {
     return places;
 }
 
+// Where to look for a pattern: the units and digits whose candidates may hold a new one. Take a
+// settled grid, one on which the techniques in use change nothing, and a grid of the same puzzle
+// with fewer candidates. A pattern in a unit or of a digit where the two agree was there in the
+// settled grid already, and changed nothing there; its cells to clear have only lost candidates
+// since, so it changes nothing now either.
+struct Scope {
+    uint32_t units = (1u << UnitCount) - 1;
+    DigitMask digits = AllDigits;
+    bool Holds(int unit) const { return units >> unit & 1; }
+};
+
 // Eliminates digits from the cells of a unit outside keep (a mask over the unit's positions).
 bool EliminateInUnit(CandidateGrid& g, int unit, unsigned keep, DigitMask digits) {
     bool changed = false;
@@ -77,8 +88,9 @@ int CommonUnits(const int* cells, int size, int units[3]) {
 
 // size cells of a unit whose candidates together are size digits: those digits leave every
 // other cell of each unit that holds all of them.
-bool ApplyNakedSubset(CandidateGrid& g, int size) {
+bool ApplyNakedSubset(CandidateGrid& g, int size, const Scope& scope = {}) {
     for (int unit = 0; unit < UnitCount; ++unit) {
+        if (!scope.Holds(unit)) continue;
         int cells[9], count = 0;
         for (int cell : Tables.units[unit]) {
             const int n = DigitCount(g.candidates[cell]);
@@ -107,8 +119,9 @@ bool ApplyNakedSubset(CandidateGrid& g, int size) {
 
 // size digits of a unit that fit only in the same size cells: those cells lose every other
 // candidate.
-bool ApplyHiddenSubset(CandidateGrid& g, const DigitPlaces& places, int size) {
+bool ApplyHiddenSubset(CandidateGrid& g, const DigitPlaces& places, int size, const Scope& scope = {}) {
     for (int unit = 0; unit < UnitCount; ++unit) {
+        if (!scope.Holds(unit)) continue;
         int digits[9], count = 0;
         unsigned positions[10] = {};
         for (int digit = 1; digit <= 9; ++digit) {
@@ -133,9 +146,10 @@ bool ApplyHiddenSubset(CandidateGrid& g, const DigitPlaces& places, int size) {
 
 // A basic fish of size lines: for one digit, size base lines whose candidates lie in size
 // cross lines; the digit leaves the rest of those cross lines. Rows as base, then columns.
-bool ApplyFish(CandidateGrid& g, const DigitPlaces& places, int size) {
+bool ApplyFish(CandidateGrid& g, const DigitPlaces& places, int size, const Scope& scope = {}) {
     for (int digit = 1; digit <= 9; ++digit) {
         const DigitMask bit = DigitBit(digit);
+        if (!(scope.digits & bit)) continue;
         for (int baseFirst : {0, 9}) {  // rows, then columns
             const int crossFirst = 9 - baseFirst;
             int lines[9], count = 0;
@@ -219,12 +233,14 @@ constexpr unsigned ThreeInARow = 0x007, ThreeInAColumn = 0x049;
 
 namespace {
 
-bool ApplyPointingBoxLine(CandidateGrid& g, const DigitPlaces& places) {
+bool ApplyPointingBoxLine(CandidateGrid& g, const DigitPlaces& places, const Scope& scope = {}) {
     for (int digit = 1; digit <= 9; ++digit) {
         const DigitMask bit = DigitBit(digit);
+        if (!(scope.digits & bit)) continue;
         for (int box = 0; box < 9; ++box) {
             // Pointing: the digit's cells in a box all lie in one row or one column.
             const int boxUnit = 18 + box;
+            if (!scope.Holds(boxUnit)) continue;
             const unsigned positions = places.inUnit[boxUnit][digit];
             if (!positions) continue;
             const int firstPosition = __builtin_ctz(positions), first = Tables.units[boxUnit][firstPosition];
@@ -240,6 +256,7 @@ bool ApplyPointingBoxLine(CandidateGrid& g, const DigitPlaces& places) {
         }
         for (int line = 0; line < 18; ++line) {
             // Box-line reduction: the digit's cells in a row or column all lie in one box.
+            if (!scope.Holds(line)) continue;
             const unsigned positions = places.inUnit[line][digit];
             if (!positions) continue;
             // Positions 0..2, 3..5 and 6..8 of a row or column lie in one box each.
@@ -330,25 +347,52 @@ void ApplyUntilNothingChanges(CandidateGrid& g, const std::vector<int>& codes) {
     }
 }
 
-int ApplySimplestStep(CandidateGrid& g, int hardest) {
+namespace {
+
+// Where g differs from settled: the units and digits of the candidates it has lost since.
+Scope ScopeSince(const CandidateGrid& g, const CandidateGrid& settled) {
+    Scope scope{0, 0};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const DigitMask gone = g.candidates[cell] ^ settled.candidates[cell];
+        if (!gone) continue;
+        scope.digits |= gone;
+        scope.units |= 1u << Tables.row[cell] | 1u << (9 + Tables.column[cell]) | 1u << (18 + Tables.box[cell]);
+    }
+    return scope;
+}
+
+// One step of techniques 1..hardest; with settled, only where g differs from it.
+int StepWithin(CandidateGrid& g, const CandidateGrid* settled, int hardest) {
     for (int code = NakedSingle; code <= std::min(hardest, int{HiddenSingle}); ++code)
         if (TechniqueOf(code)(g)) return code;
     if (hardest < PointingBoxLine) return 0;
-    // Every step below reads the same grid until one changes it: the digits' places are found once.
+    // Every step below reads the same grid until one changes it: the digits' places and where to
+    // look are found once.
     const DigitPlaces places = PlacesOfDigits(g);
+    const Scope scope = settled ? ScopeSince(g, *settled) : Scope{};
     for (int code = PointingBoxLine; code <= hardest; ++code) {
         bool changed = false;
         switch (code) {
-            case PointingBoxLine: changed = ApplyPointingBoxLine(g, places); break;
-            case HiddenPair: changed = ApplyHiddenSubset(g, places, 2); break;
-            case HiddenTriple: changed = ApplyHiddenSubset(g, places, 3); break;
-            case XWing: changed = ApplyFish(g, places, 2); break;
-            case Swordfish: changed = ApplyFish(g, places, 3); break;
+            case PointingBoxLine: changed = ApplyPointingBoxLine(g, places, scope); break;
+            case NakedPair: changed = ApplyNakedSubset(g, 2, scope); break;
+            case HiddenPair: changed = ApplyHiddenSubset(g, places, 2, scope); break;
+            case NakedTriple: changed = ApplyNakedSubset(g, 3, scope); break;
+            case HiddenTriple: changed = ApplyHiddenSubset(g, places, 3, scope); break;
+            case XWing: changed = ApplyFish(g, places, 2, scope); break;
+            case Swordfish: changed = ApplyFish(g, places, 3, scope); break;
             default: changed = TechniqueOf(code)(g); break;
         }
         if (changed) return code;
     }
     return 0;
+}
+
+}  // namespace
+
+int ApplySimplestStep(CandidateGrid& g, int hardest) { return StepWithin(g, nullptr, hardest); }
+
+int ApplySimplestStepSince(CandidateGrid& g, const CandidateGrid& settled, int hardest) {
+    return StepWithin(g, &settled, hardest);
 }
 
 int GradePuzzle(const Grid& puzzle, int hardest) {

@@ -55,6 +55,12 @@ void ApplyUntilNothingChanges(CandidateGrid& grid, const std::vector<int>& codes
 // its code, or 0 when none applies.
 int ApplySimplestStep(CandidateGrid& grid, int hardest = HardestTechnique);
 
+// ApplySimplestStep for a grid that has come from settled by clues and steps: a grid of the same
+// puzzle, with at least grid's candidates, on which techniques 1..hardest change nothing. A
+// pattern that changes something can only lie where the two differ, so the step looks only
+// there, and makes the same change.
+int ApplySimplestStepSince(CandidateGrid& grid, const CandidateGrid& settled, int hardest);
+
 // The smallest k ≤ hardest such that techniques 1..k solve the puzzle, or 0 when techniques
 // 1..hardest do not. The puzzle must have exactly one solution.
 int GradePuzzle(const Grid& puzzle, int hardest = HardestTechnique);

@@ -19,6 +19,14 @@ bool SolveWith(CandidateGrid& grid, int hardest) {
     return true;
 }
 
+// SolveWith for a grid that has come by clues and steps from settled, on which techniques
+// 1..hardest change nothing: each step looks only where the two differ.
+bool SolveSince(CandidateGrid& grid, const CandidateGrid& settled, int hardest) {
+    while (grid.emptyCount > 0)
+        if (!ApplySimplestStepSince(grid, settled, hardest)) return false;
+    return true;
+}
+
 void AddClue(CandidateGrid& grid, int cell, int digit) {
     if (!grid.digits[cell]) PlaceDigit(grid, cell, digit);
 }
@@ -46,7 +54,7 @@ CandidateGrid SolvedFrom(const CandidateGrid& withEasier, const CandidateGrid& e
     CandidateGrid grid = Joined(withEasier, enough);
     const bool nothingMore = grid.emptyCount == withEasier.emptyCount &&
                              std::equal(grid.candidates, grid.candidates + CellCount, withEasier.candidates);
-    if (!nothingMore || TechniqueOf(target)(grid)) SolveWith(grid, target);
+    if (!nothingMore || TechniqueOf(target)(grid)) SolveSince(grid, enough, target);
     return grid;
 }
 
@@ -76,7 +84,7 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
             const int cell = open[i], digit = puzzle.solution[cell];
             CandidateGrid withEasier = easier;
             AddClue(withEasier, cell, digit);
-            if (SolveWith(withEasier, target - 1)) {
+            if (SolveSince(withEasier, easier, target - 1)) {
                 tooEasy[cell] = true;
                 continue;
             }

@@ -2,6 +2,8 @@
 // over thousands of generated puzzles, whose uniqueness an independent solver confirms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gridsmith/generator.h"
 #include "gridsmith/grader.h"
 #include "gridsmith/solver.h"
@@ -92,6 +94,42 @@ TEST(Grader, EveryStepAgreesWithTheSolution) {
         }
     }
     for (int code = NakedSingle; code <= HardestTechnique; ++code) EXPECT_GT(steps[code], 0) << "technique " << code;
+}
+
+// A step from a settled grid looks only where the grid has changed since, and must make the
+// same change as a step that looks everywhere: from settled minimal puzzles with a clue added,
+// every technique that the settling used is met at work.
+TEST(Grader, StepsSinceASettledGridAreTheSameSteps) {
+    int64_t steps[HardestTechnique + 1] = {};
+    for (int index = 0; index < 600; ++index) {
+        Random random = RandomFor(2025, 0, static_cast<uint64_t>(index));
+        const Grid solution = MakeFullGrid(random);
+        Grid puzzle = solution;
+        uint8_t removed[CellCount];
+        DigPuzzle(puzzle, random, 0, removed);
+        const int hardest = PointingBoxLine + index % (HardestTechnique - PointingBoxLine + 1);
+        CandidateGrid settled = StartCandidates(puzzle);
+        while (settled.emptyCount > 0 && ApplySimplestStep(settled, hardest) != 0) {
+        }
+        if (settled.emptyCount == 0) continue;
+        for (int clue = 0; clue < 3; ++clue) {
+            int cell = static_cast<int>(RandomBelow(random, CellCount));
+            while (settled.digits[cell]) cell = (cell + 1) % CellCount;
+            CandidateGrid everywhere = settled;
+            PlaceDigit(everywhere, cell, solution[cell]);
+            CandidateGrid since = everywhere;
+            while (true) {
+                const int code = ApplySimplestStep(everywhere, hardest);
+                ASSERT_EQ(ApplySimplestStepSince(since, settled, hardest), code) << "puzzle " << index;
+                ASSERT_EQ(since.digits, everywhere.digits) << "puzzle " << index;
+                ASSERT_TRUE(std::equal(since.candidates, since.candidates + CellCount, everywhere.candidates))
+                    << "puzzle " << index;
+                if (code == 0 || everywhere.emptyCount == 0) break;
+                ++steps[code];
+            }
+        }
+    }
+    for (int code = PointingBoxLine; code <= Swordfish; ++code) EXPECT_GT(steps[code], 0) << "technique " << code;
 }
 
 }  // namespace
