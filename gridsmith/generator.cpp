@@ -83,7 +83,6 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
     const Grid solution = puzzle;
     SwapSets swapSets;
     FindSwapSets(solution, swapSets);
-    ClueRows clues = AllClues();
     GivenDigits givens;
     for (int unit = 0; unit < 9; ++unit) givens.row[unit] = givens.column[unit] = givens.box[unit] = AllDigits;
     int removedCount = 0;
@@ -91,12 +90,13 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
         if (CellCount - removedCount <= stopAt) break;
         // A clue is needed when another solution needs only its cell: often a swap of two digits,
         // seen at once; otherwise the search finds one or proves there is none.
-        if (!ForcedWithout(puzzle, givens, cell) && (OnlyClueOfASwapSet(swapSets, solution, clues, cell) ||
-                                             HasSolutionWithout(puzzle, cell, puzzle[cell])))
+        if (!ForcedWithout(puzzle, givens, cell) && (OnlyClueOfASwapSet(swapSets, solution, givens.row, cell) ||
+                                                     HasSolutionWithout(puzzle, cell, puzzle[cell])))
             continue;
-        clues.ofDigit[puzzle[cell]] &= static_cast<RowMask>(~(1u << Tables.row[cell]));
         const DigitMask bit = DigitBit(puzzle[cell]);
-        givens.row[Tables.row[cell]] &= ~bit, givens.column[Tables.column[cell]] &= ~bit, givens.box[Tables.box[cell]] &= ~bit;
+        givens.row[Tables.row[cell]] &= ~bit;
+        givens.column[Tables.column[cell]] &= ~bit;
+        givens.box[Tables.box[cell]] &= ~bit;
         puzzle[cell] = 0;
         removed[removedCount++] = static_cast<uint8_t>(cell);
     }

@@ -26,18 +26,16 @@ void FindSwapSets(const Grid& grid, SwapSets& sets) {
     }
 }
 
-ClueRows AllClues() {
-    ClueRows clues;
-    for (RowMask& rows : clues.ofDigit) rows = 0x1FF;
-    return clues;
-}
-
-bool OnlyClueOfASwapSet(const SwapSets& sets, const Grid& grid, const ClueRows& clues, int cell) {
+bool OnlyClueOfASwapSet(const SwapSets& sets, const Grid& grid, const DigitMask givenInRow[9], int cell) {
+    RowMask rowsGiven[10] = {};  // by digit: the rows where its cell is given
+    for (int row = 0; row < 9; ++row)
+        for (DigitMask digits = givenInRow[row]; digits; digits &= digits - 1)
+            rowsGiven[LowestDigit(digits)] |= static_cast<RowMask>(1u << row);
     const int a = grid[cell];
     const RowMask own = static_cast<RowMask>(1u << Tables.row[cell]);
     for (int b = 1; b <= 9; ++b) {
         const RowMask set = sets.rows[a][b][Tables.row[cell]];
-        if (b != a && (clues.ofDigit[a] & set) == own && !(clues.ofDigit[b] & set)) return true;
+        if (b != a && (rowsGiven[a] & set) == own && !(rowsGiven[b] & set)) return true;
     }
     return false;
 }

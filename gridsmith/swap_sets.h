@@ -20,13 +20,7 @@ struct SwapSets {
 // The swap sets of a valid full grid.
 void FindSwapSets(const Grid& grid, SwapSets& sets);
 
-// The clues of a puzzle of the grid: for each digit, the rows where its cell is given.
-struct ClueRows {
-    RowMask ofDigit[10];
-};
-// Every cell of the grid given.
-ClueRows AllClues();
-
-// Whether cell, a clue of grid, is the only clue of one of its swap sets: without it, the puzzle
-// would have a second solution, the grid with that set's digits exchanged.
-bool OnlyClueOfASwapSet(const SwapSets& sets, const Grid& grid, const ClueRows& clues, int cell);
+// Whether cell, a clue of a puzzle of grid, is the only clue of one of its swap sets: without it,
+// the puzzle would have a second solution, the grid with that set's digits exchanged.
+// givenInRow holds the digits given in each row of the puzzle.
+bool OnlyClueOfASwapSet(const SwapSets& sets, const Grid& grid, const DigitMask givenInRow[9], int cell);

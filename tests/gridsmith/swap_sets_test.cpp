@@ -42,7 +42,9 @@ TEST(SwapSets, ExchangeTwoDigitsIntoAnotherFullGridAndAreTheSmallest) {
                     // The rows of a set share that set; no smaller part of it can be exchanged
                     // alone (checked once a set, where that is quick).
                     for (int other = 0; other < 9; ++other) {
-                        if (rows >> other & 1) ASSERT_EQ(sets.rows[a][b][other], rows);
+                        if (rows >> other & 1) {
+                            ASSERT_EQ(sets.rows[a][b][other], rows);
+                        }
                     }
                     const int size = static_cast<int>(cells.size());
                     if (__builtin_ctz(rows) != row || size > 10) continue;
@@ -65,16 +67,17 @@ TEST(SwapSets, FindTheRectangleOfAKnownGridAndTellItsLastClue) {
     FindSwapSets(grid, sets);
     EXPECT_EQ(sets.rows[6][7][0], 0x009);
 
-    ClueRows clues = AllClues();
-    clues.ofDigit[7] &= ~0x009;  // cells 4 and 30
-    clues.ofDigit[6] &= ~0x008;  // cell 31
-    EXPECT_TRUE(OnlyClueOfASwapSet(sets, grid, clues, 3));
+    DigitMask givenInRow[9];
+    for (DigitMask& digits : givenInRow) digits = AllDigits;
+    givenInRow[0] &= ~DigitBit(7);  // cell 4
+    givenInRow[3] &= ~(DigitBit(6) | DigitBit(7));  // cells 30 and 31
+    EXPECT_TRUE(OnlyClueOfASwapSet(sets, grid, givenInRow, 3));
     Grid puzzle = grid;
     for (int cell : {3, 4, 30, 31}) puzzle[cell] = 0;
     EXPECT_EQ(BacktrackingCount(puzzle, 3), 2) << "without the last clue, the rectangle flips";
-    clues.ofDigit[7] |= 0x008;  // cell 30 given again
-    EXPECT_FALSE(OnlyClueOfASwapSet(sets, grid, clues, 3));
-    EXPECT_FALSE(OnlyClueOfASwapSet(sets, grid, clues, 30)) << "every other set through a cell still has clues";
+    givenInRow[3] |= DigitBit(7);  // cell 30 given again
+    EXPECT_FALSE(OnlyClueOfASwapSet(sets, grid, givenInRow, 3));
+    EXPECT_FALSE(OnlyClueOfASwapSet(sets, grid, givenInRow, 30)) << "every other set through a cell still has clues";
 }
 
 }  // namespace
