@@ -12,18 +12,14 @@ namespace {
 // How many of the open cells are tried for each clue added.
 constexpr int CluesTried = 20;
 
-// Applies techniques 1..hardest, simplest first, until none applies; true when solved.
-bool SolveWith(CandidateGrid& grid, int hardest) {
-    while (grid.emptyCount > 0)
-        if (!ApplySimplestStep(grid, hardest)) return false;
-    return true;
-}
-
-// SolveWith for a grid that has come by clues and steps from settled, on which techniques
-// 1..hardest change nothing: each step looks only where the two differ.
-bool SolveSince(CandidateGrid& grid, const CandidateGrid& settled, int hardest) {
-    while (grid.emptyCount > 0)
-        if (!ApplySimplestStepSince(grid, settled, hardest)) return false;
+// Applies techniques 1..hardest, simplest first, until none applies; true when solved. With
+// settled (a grid this one has come from by clues and steps, on which techniques 1..hardest
+// change nothing), each step looks only where the two differ.
+bool SolveWith(CandidateGrid& grid, int hardest, const CandidateGrid* settled = nullptr) {
+    while (grid.emptyCount > 0) {
+        const int code = settled ? ApplySimplestStepSince(grid, *settled, hardest) : ApplySimplestStep(grid, hardest);
+        if (!code) return false;
+    }
     return true;
 }
 
@@ -54,7 +50,7 @@ CandidateGrid SolvedFrom(const CandidateGrid& withEasier, const CandidateGrid& e
     CandidateGrid grid = Joined(withEasier, enough);
     const bool nothingMore = grid.emptyCount == withEasier.emptyCount &&
                              std::equal(grid.candidates, grid.candidates + CellCount, withEasier.candidates);
-    if (!nothingMore || TechniqueOf(target)(grid)) SolveSince(grid, enough, target);
+    if (!nothingMore || TechniqueOf(target)(grid)) SolveWith(grid, target, &enough);
     return grid;
 }
 
@@ -84,7 +80,7 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
             const int cell = open[i], digit = puzzle.solution[cell];
             CandidateGrid withEasier = easier;
             AddClue(withEasier, cell, digit);
-            if (SolveSince(withEasier, easier, target - 1)) {
+            if (SolveWith(withEasier, target - 1, &easier)) {
                 tooEasy[cell] = true;
                 continue;
             }
