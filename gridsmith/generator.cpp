@@ -103,21 +103,6 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
     return removedCount;
 }
 
-Grid MakeFullGrid(Random& random) {
-    Grid grid{};
-    // The three boxes of the diagonal do not constrain each other: fill them freely, then let
-    // the solver complete the grid trying digits in a random order.
-    for (int box = 0; box < 9; box += 4) {
-        uint8_t digits[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-        Shuffle(random, digits, 9);
-        for (int i = 0; i < 9; ++i) grid[Tables.units[18 + box][i]] = digits[i];
-    }
-    uint8_t order[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    Shuffle(random, order, 9);
-    SolveInOrder(grid, order);  // three filled diagonal boxes always complete
-    return grid;
-}
-
 bool TryLevelAttempt(int level, uint64_t seed, uint64_t index, GeneratedPuzzle& out) {
     const LevelRule& rule = RuleOf(level);
     Random random = RandomFor(seed, static_cast<uint64_t>(level), index);

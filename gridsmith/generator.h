@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-#include "gridsmith/grid.h"
-#include "gridsmith/random.h"
+#include "gridsmith/full_grid.h"
 
 // What a level accepts: its band of technique codes and its range of givens.
 struct LevelRule {
@@ -23,9 +22,6 @@ struct GeneratedPuzzle {
     int code = 0;    // the hardest technique needed, 1..11
     int givens = 0;  // the non-zero digits of puzzle
 };
-
-// A random full grid.
-Grid MakeFullGrid(Random& random);
 
 // Removes the clues of a full grid in a random order while the solution stays unique,
 // stopping when stopAt givens are left (0: when no clue can go). Lists the removed cells in

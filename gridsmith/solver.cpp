@@ -1,150 +1,225 @@
-// Depth-first search with bit masks: a cell's candidates are the digits that its row, column
-// and box do not use yet, and the search always branches on the cell with the fewest.
+// Bit boards: for each digit, the cells where it is or may still go, one 27-bit word a band of
+// three rows (bit 9 · row within the band + column, which is the cell's index within the band).
+// Singles are placed until none is left, and only then does the search branch, on a cell with
+// the fewest candidates it can see cheaply (two, or else any open one).
 #include "gridsmith/solver.h"
 
 namespace {
 
-struct Search {
-    DigitMask rowUsed[9] = {}, columnUsed[9] = {}, boxUsed[9] = {};
-    Grid digits{};
-    uint8_t empties[CellCount];  // empties[depth..] are the cells still to fill
-    int emptyCount = 0;
-    int bannedCell = -1;  // a cell that must not take bannedDigits
-    DigitMask bannedDigits = 0;
-    const uint8_t* digitOrder = nullptr;  // null: lowest digit first
-    int limit = 1, found = 0;
-    Grid* firstSolution = nullptr;
-    // The candidates of the cells still to fill, as the node at hand found them; 0 for every cell
-    // with a digit, so that a unit is read whole without asking which of its cells are filled.
-    DigitMask candidates[CellCount] = {};
+constexpr int BandCount = 3, BandSize = 27;
+constexpr uint32_t BandCells = (1u << BandSize) - 1;
+constexpr uint32_t FirstRow = 0x1FF;
+constexpr uint32_t FirstBox = 0x7 | 0x7 << 9 | 0x7 << 18;
+constexpr uint32_t FirstColumn = 1 | 1 << 9 | 1 << 18;
+
+struct BandTables {
+    uint32_t peers[BandSize];  // the other cells of a cell's row and box, all within its band
+    uint32_t spread[512];      // a digit mask with bit d moved to bit 3 · d
+};
+constexpr BandTables MakeBandTables() {
+    BandTables t{};
+    for (int i = 0; i < BandSize; ++i)
+        t.peers[i] = ((FirstRow << 9 * (i / 9)) | (FirstBox << 3 * (i % 9 / 3))) & ~(1u << i);
+    for (int mask = 0; mask < 512; ++mask)
+        for (int d = 0; d < 9; ++d) t.spread[mask] |= static_cast<uint32_t>(mask >> d & 1) << 3 * d;
+    return t;
+}
+constexpr BandTables Band = MakeBandTables();
+
+struct Board {
+    uint32_t places[BandCount][9];  // by band and digit 0..8: where the digit is or may go
+    uint32_t open[BandCount];       // the cells still empty
+    // By digit, bit r (row, column or box r): the units where the digit is placed already.
+    uint16_t rowsDone[9], columnsDone[9], boxesDone[9];
+    uint32_t bandsToLook;    // bit 3 · digit + band: the band's rows and boxes may hold a new single
+    uint32_t columnsToLook;  // bit digit: its columns may hold a new single
 };
 
-// Enters the givens; false when two of them clash or a digit is out of range.
-bool StartSearch(Search& s, const Grid& puzzle) {
-    s.digits = puzzle;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const int digit = puzzle[cell];
-        if (digit == 0) {
-            s.empties[s.emptyCount++] = static_cast<uint8_t>(cell);
-            continue;
+void MarkPlaced(Board& board, int digit, int band, int index) {
+    const int column = index % 9;
+    board.rowsDone[digit] |= static_cast<uint16_t>(1u << (3 * band + index / 9));
+    board.columnsDone[digit] |= static_cast<uint16_t>(1u << column);
+    board.boxesDone[digit] |= static_cast<uint16_t>(1u << (3 * band + column / 3));
+}
+
+// Puts digit into an open cell that it may take: no other digit there, and no digit among its
+// peers.
+inline void Place(Board& board, int digit, int band, int index) {
+    const uint32_t bit = 1u << index;
+    uint32_t* inBand = board.places[band];
+    uint32_t had = 0;  // the digits that could go in the cell
+#pragma GCC unroll 9
+    for (int d = 0; d < 9; ++d) {
+        had |= (inBand[d] >> index & 1) << d;
+        inBand[d] &= ~bit;
+    }
+    const uint32_t kept = (inBand[digit] & ~Band.peers[index]) | bit;
+    const uint32_t column = FirstColumn << (index % 9);
+    board.places[0][digit] &= ~column, board.places[1][digit] &= ~column, board.places[2][digit] &= ~column;
+    inBand[digit] = kept;
+    board.open[band] &= ~bit;
+    MarkPlaced(board, digit, band, index);
+    board.bandsToLook |= Band.spread[had] << band | 7u << 3 * digit;
+    board.columnsToLook |= had | 1u << digit;
+}
+
+// Places naked and hidden singles until there are none; false on a contradiction: an open cell
+// with no digit left, or a unit where a digit it lacks has no place.
+bool PlaceSingles(Board& board) {
+    bool placed = true;
+    while (placed) {
+        placed = false;
+        for (int band = 0; band < BandCount; ++band) {
+            const uint32_t* inBand = board.places[band];
+            uint32_t once = 0, twice = 0;
+#pragma GCC unroll 9
+            for (int d = 0; d < 9; ++d) {
+                twice |= once & inBand[d];
+                once |= inBand[d];
+            }
+            if (board.open[band] & ~once) return false;
+            for (uint32_t singles = board.open[band] & ~twice; singles; singles &= singles - 1) {
+                const int index = __builtin_ctz(singles);
+                int d = 0;
+                while (d < 9 && !(inBand[d] >> index & 1)) ++d;
+                if (d == 9) return false;  // a single placed before took its last digit
+                Place(board, d, band, index);
+                placed = true;
+            }
         }
-        if (digit > 9) return false;
-        const DigitMask bit = DigitBit(digit);
-        DigitMask& row = s.rowUsed[Tables.row[cell]];
-        DigitMask& column = s.columnUsed[Tables.column[cell]];
-        DigitMask& box = s.boxUsed[Tables.box[cell]];
-        if ((row | column | box) & bit) return false;
-        row |= bit, column |= bit, box |= bit;
+        // A unit where the digit is not placed yet has only open cells among its places.
+        while (board.bandsToLook) {
+            const int look = __builtin_ctz(board.bandsToLook), d = look / 3, band = look % 3;
+            board.bandsToLook &= board.bandsToLook - 1;
+            for (uint32_t rows = ~board.rowsDone[d] >> 3 * band & 7; rows; rows &= rows - 1) {
+                const uint32_t row = board.places[band][d] & (FirstRow << 9 * __builtin_ctz(rows));
+                if (!row) return false;
+                if (!(row & (row - 1))) Place(board, d, band, __builtin_ctz(row)), placed = true;
+            }
+            for (uint32_t boxes = ~board.boxesDone[d] >> 3 * band & 7; boxes; boxes &= boxes - 1) {
+                const uint32_t box = board.places[band][d] & (FirstBox << 3 * __builtin_ctz(boxes));
+                if (!box) return false;
+                if (!(box & (box - 1))) Place(board, d, band, __builtin_ctz(box)), placed = true;
+            }
+        }
+        while (board.columnsToLook) {
+            const int d = __builtin_ctz(board.columnsToLook);
+            board.columnsToLook &= board.columnsToLook - 1;
+            uint32_t once = 0, twice = 0;  // by column, over the nine rows
+            for (int band = 0; band < BandCount; ++band) {
+                for (int row = 0; row < 3; ++row) {
+                    const uint32_t inRow = board.places[band][d] >> 9 * row & FirstRow;
+                    twice |= once & inRow;
+                    once |= inRow;
+                }
+            }
+            if (once != FirstRow) return false;
+            for (uint32_t singles = once & ~twice & ~board.columnsDone[d]; singles; singles &= singles - 1) {
+                const uint32_t column = FirstColumn << __builtin_ctz(singles);
+                int band = 0;
+                while (band < BandCount && !(board.places[band][d] & column)) ++band;
+                if (band == BandCount) return false;  // a single placed before took its last place
+                Place(board, d, band, __builtin_ctz(board.places[band][d] & column));
+                placed = true;
+            }
+        }
     }
     return true;
 }
 
-inline DigitMask Candidates(const Search& s, int cell) {
-    DigitMask mask = AllDigits & ~(s.rowUsed[Tables.row[cell]] | s.columnUsed[Tables.column[cell]] |
-                                   s.boxUsed[Tables.box[cell]]);
-    if (cell == s.bannedCell) mask &= ~s.bannedDigits;
-    return mask;
-}
+struct Search {
+    int limit = 1, found = 0;
+    Grid* firstSolution = nullptr;
+};
 
-inline void Toggle(Search& s, int cell, DigitMask bit) {
-    s.rowUsed[Tables.row[cell]] ^= bit;
-    s.columnUsed[Tables.column[cell]] ^= bit;
-    s.boxUsed[Tables.box[cell]] ^= bit;
-}
-
-// Looks in every unit for a digit that the unit still lacks: with no place left, gives false;
-// with one place, makes that cell and digit the branch (best, the position in s.empties, and
-// bestMask). s.candidates must hold the candidates of every cell still to fill.
-bool FindForcedDigit(const Search& s, int depth, int& best, DigitMask& bestMask) {
-    for (int unit = 0; unit < UnitCount; ++unit) {
-        const DigitMask placed = unit < 9 ? s.rowUsed[unit] : unit < 18 ? s.columnUsed[unit - 9] : s.boxUsed[unit - 18];
-        DigitMask once = 0, twice = 0;
-        for (int cell : Tables.units[unit]) {
-            twice |= once & s.candidates[cell];
-            once |= s.candidates[cell];
-        }
-        if ((once | placed) != AllDigits) return false;
-        const DigitMask single = once & ~twice;
-        if (!single) continue;
-        const DigitMask bit = single & -single;
-        for (int cell : Tables.units[unit]) {
-            if (!(s.candidates[cell] & bit)) continue;
-            for (int i = depth; i < s.emptyCount; ++i)
-                if (s.empties[i] == cell) best = i;
-            bestMask = bit;
-            return true;
-        }
-    }
-    return true;
+Grid GridOf(const Board& board) {
+    Grid grid{};
+    for (int band = 0; band < BandCount; ++band)
+        for (int d = 0; d < 9; ++d)
+            for (uint32_t cells = board.places[band][d]; cells; cells &= cells - 1)
+                grid[BandSize * band + __builtin_ctz(cells)] = static_cast<uint8_t>(d + 1);
+    return grid;
 }
 
 // True when the limit has been reached and the search must stop.
-bool SearchFrom(Search& s, int depth) {
-    if (depth == s.emptyCount) {
-        if (s.found++ == 0 && s.firstSolution) *s.firstSolution = s.digits;
+bool SearchFrom(Board& board, Search& s) {
+    if (!PlaceSingles(board)) return false;
+    int band = 0;
+    uint32_t choice = 0;
+    for (int b = 0; b < BandCount && !choice; ++b) {
+        uint32_t once = 0, twice = 0, thrice = 0;
+        for (int d = 0; d < 9; ++d) {
+            thrice |= twice & board.places[b][d];
+            twice |= once & board.places[b][d];
+            once |= board.places[b][d];
+        }
+        band = b, choice = board.open[b] & ~thrice;  // open cells of two candidates
+    }
+    for (int b = 0; b < BandCount && !choice; ++b) band = b, choice = board.open[b];
+    if (!choice) {
+        if (s.found++ == 0 && s.firstSolution) *s.firstSolution = GridOf(board);
         return s.found >= s.limit;
     }
-    int best = depth, bestCount = 10;
-    DigitMask bestMask = 0;
-    for (int i = depth; i < s.emptyCount; ++i) {
-        const DigitMask mask = s.candidates[s.empties[i]] = Candidates(s, s.empties[i]);
-        const int count = DigitCount(mask);
-        if (count < bestCount) {
-            best = i, bestCount = count, bestMask = mask;
-            if (count <= 1) break;
-        }
-    }
-    if (bestCount == 0) return false;
-    // Without a cell of one candidate, a digit with one place left in a unit is forced there, and
-    // a digit with none ends the branch: this cuts the search for a missing solution from
-    // seconds to milliseconds. Filling grids in a given digit order keeps to plain branching.
-    if (bestCount > 1 && !s.digitOrder && !FindForcedDigit(s, depth, best, bestMask)) return false;
-    const uint8_t cell = s.empties[best];
-    s.empties[best] = s.empties[depth];
-    s.empties[depth] = cell;
-    s.candidates[cell] = 0;
-    for (int k = 0; k < 9 && bestMask; ++k) {
-        const int digit = s.digitOrder ? s.digitOrder[k] : LowestDigit(bestMask);
-        const DigitMask bit = DigitBit(digit);
-        if (!(bestMask & bit)) continue;
-        bestMask &= ~bit;
-        Toggle(s, cell, bit);
-        s.digits[cell] = static_cast<uint8_t>(digit);
-        const bool stop = SearchFrom(s, depth + 1);
-        Toggle(s, cell, bit);
-        s.digits[cell] = 0;
-        if (stop) return true;
+    const int index = __builtin_ctz(choice);
+    for (int d = 0; d < 9; ++d) {
+        if (!(board.places[band][d] >> index & 1)) continue;
+        Board next = board;
+        Place(next, d, band, index);
+        if (SearchFrom(next, s)) return true;
     }
     return false;
+}
+
+// Enters the givens; false when two of them clash or a digit is out of range.
+bool StartBoard(Board& board, const Grid& puzzle) {
+    uint32_t given[BandCount][9] = {}, filled[BandCount] = {};
+    for (int d = 0; d < 9; ++d) {
+        board.rowsDone[d] = board.columnsDone[d] = board.boxesDone[d] = 0;
+        for (int band = 0; band < BandCount; ++band) board.places[band][d] = BandCells;
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int digit = puzzle[cell];
+        if (!digit) continue;
+        if (digit > 9) return false;
+        const int band = cell / BandSize, index = cell % BandSize, d = digit - 1;
+        const uint32_t column = FirstColumn << (index % 9), kept = board.places[band][d] & ~Band.peers[index];
+        for (int other = 0; other < BandCount; ++other) board.places[other][d] &= ~column;
+        board.places[band][d] = kept;
+        given[band][d] |= 1u << index;
+        filled[band] |= 1u << index;
+        MarkPlaced(board, d, band, index);
+    }
+    for (int band = 0; band < BandCount; ++band) {
+        board.open[band] = BandCells & ~filled[band];
+        for (int d = 0; d < 9; ++d) {
+            if ((board.places[band][d] & given[band][d]) != given[band][d]) return false;  // a given sees its like
+            board.places[band][d] = (board.places[band][d] & ~filled[band]) | given[band][d];
+        }
+    }
+    board.bandsToLook = (1u << BandSize) - 1;
+    board.columnsToLook = AllDigits;
+    return true;
 }
 
 }  // namespace
 
 int CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
+    Board board;
+    if (!StartBoard(board, puzzle)) return 0;
     Search s;
-    if (!StartSearch(s, puzzle)) return 0;
     s.limit = limit;
     s.firstSolution = solution;
-    SearchFrom(s, 0);
+    SearchFrom(board, s);
     return s.found;
 }
 
 bool HasSolutionWithout(const Grid& puzzle, int cell, int digit) {
     Grid emptied = puzzle;
     emptied[cell] = 0;
+    Board board;
+    if (!StartBoard(board, emptied)) return false;
+    board.places[cell / BandSize][digit - 1] &= ~(1u << cell % BandSize);
     Search s;
-    if (!StartSearch(s, emptied)) return false;
-    s.bannedCell = cell;
-    s.bannedDigits = DigitBit(digit);
-    SearchFrom(s, 0);
-    return s.found > 0;
-}
-
-bool SolveInOrder(Grid& grid, const uint8_t digitOrder[9]) {
-    Search s;
-    if (!StartSearch(s, grid)) return false;
-    s.digitOrder = digitOrder;
-    s.firstSolution = &grid;
-    SearchFrom(s, 0);
+    SearchFrom(board, s);
     return s.found > 0;
 }

@@ -59,6 +59,32 @@ TEST(Solver, HasSolutionWithoutTellsWhetherAClueIsNeeded) {
     }
 }
 
+// Random clue sets of random grids, from many solutions to one, against the plain backtracker:
+// the count up to a limit, the first solution of a unique one, and every clue's need.
+TEST(Solver, AgreesWithBacktrackingOnRandomClueSets) {
+    for (int trial = 0; trial < 120; ++trial) {
+        Random random = RandomFor(7, 1, static_cast<uint64_t>(trial));
+        const Grid grid = MakeFullGrid(random);
+        Grid puzzle = grid;
+        const uint32_t keepPercent = 30 + static_cast<uint32_t>(trial % 5) * 5;  // some 24 to 41 clues
+        for (uint8_t& digit : puzzle)
+            if (RandomBelow(random, 100) >= keepPercent) digit = 0;
+        SCOPED_TRACE(trial);
+        const int count = BacktrackingCount(puzzle, 3);
+        Grid solution{};
+        ASSERT_EQ(CountSolutions(puzzle, 3, &solution), count);
+        EXPECT_TRUE(IsValidSolution(solution));
+        if (count != 1) continue;
+        EXPECT_EQ(solution, grid);
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (!puzzle[cell]) continue;
+            Grid without = puzzle;
+            without[cell] = 0;
+            EXPECT_EQ(HasSolutionWithout(puzzle, cell, puzzle[cell]), BacktrackingCount(without, 2) == 2) << cell;
+        }
+    }
+}
+
 TEST(Generator, FullGridsAreValidAndDiffer) {
     Random random = RandomFor(1, 2, 3);
     const Grid first = MakeFullGrid(random), second = MakeFullGrid(random);
