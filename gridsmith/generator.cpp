@@ -11,13 +11,14 @@ namespace {
 
 // Easy keeps 36..40 givens: digging stops at a count drawn in that range, which gives the same
 // puzzles as digging on to a minimal one and adding back clues that were taken out. The other
-// ranges hold nearly every minimal puzzle; their tops limit how many clues go back.
+// ranges hold nearly every minimal puzzle; their tops limit how many clues go back. Hard's
+// subsets and Expert's fish and wings come more often from digs of their own (dig_order.h).
 const LevelRule levelRules[] = {
-    {"", 0, 0, 0, 0},
-    {"Easy", NakedSingle, HiddenSingle, 36, 40},
-    {"Medium", PointingBoxLine, PointingBoxLine, 20, 30},
-    {"Hard", NakedPair, HiddenTriple, 20, 28},
-    {"Expert", XWing, XyzWing, 20, 28},
+    {"", 0, 0, 0, 0, DigOrder::Shuffled},
+    {"Easy", NakedSingle, HiddenSingle, 36, 40, DigOrder::Shuffled},
+    {"Medium", PointingBoxLine, PointingBoxLine, 20, 30, DigOrder::Shuffled},
+    {"Hard", NakedPair, HiddenTriple, 20, 28, DigOrder::DigitsInTurn},
+    {"Expert", XWing, XyzWing, 20, 28, DigOrder::FiveDigitsFirst},
 };
 constexpr int EasyLevel = 1;
 // Targeted attempts draw from streams of their own, apart from the natural mix's.
@@ -76,10 +77,9 @@ bool ForcedWithout(const Grid& puzzle, const GivenDigits& givens, int cell) {
 
 }  // namespace
 
-int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount]) {
+int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount], DigOrder kind) {
     uint8_t order[CellCount];
-    for (int cell = 0; cell < CellCount; ++cell) order[cell] = static_cast<uint8_t>(cell);
-    Shuffle(random, order, CellCount);
+    MakeDigOrder(kind, puzzle, random, order);
     const Grid solution = puzzle;
     SwapSets swapSets;
     FindSwapSets(solution, swapSets);
@@ -142,7 +142,7 @@ bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, Ge
                                            : rule.fewestGivens - EasyDigBelowRange;
     }
     uint8_t removed[CellCount];
-    out.givens = CellCount - DigPuzzle(out.puzzle, random, stopAt, removed);
+    out.givens = CellCount - DigPuzzle(out.puzzle, random, stopAt, removed, rule.targetedDig);
     if (out.givens > rule.mostGivens) return false;
     // Grading stops above target: any harder puzzle (0 here) goes to the search the same.
     out.code = GradePuzzle(out.puzzle, target);

@@ -4,13 +4,16 @@
 
 #include <cstdint>
 
+#include "gridsmith/dig_order.h"
 #include "gridsmith/full_grid.h"
 
-// What a level accepts: its band of technique codes and its range of givens.
+// What a level accepts: its band of technique codes and its range of givens; and how attempts
+// aimed at a code of its band dig.
 struct LevelRule {
     const char* name;
     int lowestCode, highestCode;
     int fewestGivens, mostGivens;
+    DigOrder targetedDig;
 };
 // Levels 1..4: Easy, Medium, Hard, Expert.
 const LevelRule& RuleOf(int level);
@@ -23,10 +26,11 @@ struct GeneratedPuzzle {
     int givens = 0;  // the non-zero digits of puzzle
 };
 
-// Removes the clues of a full grid in a random order while the solution stays unique,
-// stopping when stopAt givens are left (0: when no clue can go). Lists the removed cells in
-// removal order and gives their number.
-int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount]);
+// Removes the clues of a full grid in a random order of the kind asked for while the solution
+// stays unique, stopping when stopAt givens are left (0: when no clue can go). Lists the removed
+// cells in removal order and gives their number.
+int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCount],
+              DigOrder kind = DigOrder::Shuffled);
 
 // Attempt number index of a level's generation in the natural mix, with a random generator of its own derived
 // from (seed, level, index), so that its outcome depends on nothing else. True, with out

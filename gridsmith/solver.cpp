@@ -35,7 +35,7 @@ struct Board {
     uint32_t columnsToLook;  // bit digit: its columns may hold a new single
 };
 
-void MarkPlaced(Board& board, int digit, int band, int index) {
+inline void MarkPlaced(Board& board, int digit, int band, int index) {
     const int column = index % 9;
     board.rowsDone[digit] |= static_cast<uint16_t>(1u << (3 * band + index / 9));
     board.columnsDone[digit] |= static_cast<uint16_t>(1u << column);
