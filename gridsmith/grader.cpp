@@ -361,6 +361,20 @@ Scope ScopeSince(const CandidateGrid& g, const CandidateGrid& settled) {
     return scope;
 }
 
+// Technique code from pointing on, with the digits' places of g, within scope.
+bool ApplyWithin(CandidateGrid& g, const DigitPlaces& places, const Scope& scope, int code) {
+    switch (code) {
+        case PointingBoxLine: return ApplyPointingBoxLine(g, places, scope);
+        case NakedPair: return ApplyNakedSubset(g, 2, scope);
+        case HiddenPair: return ApplyHiddenSubset(g, places, 2, scope);
+        case NakedTriple: return ApplyNakedSubset(g, 3, scope);
+        case HiddenTriple: return ApplyHiddenSubset(g, places, 3, scope);
+        case XWing: return ApplyFish(g, places, 2, scope);
+        case Swordfish: return ApplyFish(g, places, 3, scope);
+        default: return TechniqueOf(code)(g);
+    }
+}
+
 // One step of techniques 1..hardest; with settled, only where g differs from it.
 int StepWithin(CandidateGrid& g, const CandidateGrid* settled, int hardest) {
     for (int code = NakedSingle; code <= std::min(hardest, int{HiddenSingle}); ++code)
@@ -370,20 +384,8 @@ int StepWithin(CandidateGrid& g, const CandidateGrid* settled, int hardest) {
     // look are found once.
     const DigitPlaces places = PlacesOfDigits(g);
     const Scope scope = settled ? ScopeSince(g, *settled) : Scope{};
-    for (int code = PointingBoxLine; code <= hardest; ++code) {
-        bool changed = false;
-        switch (code) {
-            case PointingBoxLine: changed = ApplyPointingBoxLine(g, places, scope); break;
-            case NakedPair: changed = ApplyNakedSubset(g, 2, scope); break;
-            case HiddenPair: changed = ApplyHiddenSubset(g, places, 2, scope); break;
-            case NakedTriple: changed = ApplyNakedSubset(g, 3, scope); break;
-            case HiddenTriple: changed = ApplyHiddenSubset(g, places, 3, scope); break;
-            case XWing: changed = ApplyFish(g, places, 2, scope); break;
-            case Swordfish: changed = ApplyFish(g, places, 3, scope); break;
-            default: changed = TechniqueOf(code)(g); break;
-        }
-        if (changed) return code;
-    }
+    for (int code = PointingBoxLine; code <= hardest; ++code)
+        if (ApplyWithin(g, places, scope, code)) return code;
     return 0;
 }
 
@@ -393,6 +395,11 @@ int ApplySimplestStep(CandidateGrid& g, int hardest) { return StepWithin(g, null
 
 int ApplySimplestStepSince(CandidateGrid& g, const CandidateGrid& settled, int hardest) {
     return StepWithin(g, &settled, hardest);
+}
+
+bool ApplyTechniqueSince(CandidateGrid& g, const CandidateGrid& settled, int code) {
+    if (code < PointingBoxLine) return TechniqueOf(code)(g);
+    return ApplyWithin(g, PlacesOfDigits(g), ScopeSince(g, settled), code);
 }
 
 int GradePuzzle(const Grid& puzzle, int hardest) {

@@ -61,6 +61,11 @@ int ApplySimplestStep(CandidateGrid& grid, int hardest = HardestTechnique);
 // there, and makes the same change.
 int ApplySimplestStepSince(CandidateGrid& grid, const CandidateGrid& settled, int hardest);
 
+// Technique code alone, at its first pattern that changes something, for a grid that has come
+// from settled as above, on which techniques 1..code change nothing: it looks only where the two
+// differ. True when it changed something.
+bool ApplyTechniqueSince(CandidateGrid& grid, const CandidateGrid& settled, int code);
+
 // The smallest k ≤ hardest such that techniques 1..k solve the puzzle, or 0 when techniques
 // 1..hardest do not. The puzzle must have exactly one solution.
 int GradePuzzle(const Grid& puzzle, int hardest = HardestTechnique);

@@ -50,7 +50,7 @@ CandidateGrid SolvedFrom(const CandidateGrid& withEasier, const CandidateGrid& e
     CandidateGrid grid = Joined(withEasier, enough);
     const bool nothingMore = grid.emptyCount == withEasier.emptyCount &&
                              std::equal(grid.candidates, grid.candidates + CellCount, withEasier.candidates);
-    if (!nothingMore || TechniqueOf(target)(grid)) SolveWith(grid, target, &enough);
+    if (!nothingMore || ApplyTechniqueSince(grid, enough, target)) SolveWith(grid, target, &enough);
     return grid;
 }
 
