@@ -80,4 +80,63 @@ TEST(SwapSets, FindTheRectangleOfAKnownGridAndTellItsLastClue) {
     EXPECT_FALSE(OnlyClueOfASwapSet(sets, grid, givenInRow, 30)) << "every other set through a cell still has clues";
 }
 
+// The sets of two rows of a band, or two columns of a stack: they split the positions along the
+// lines, and exchanging the two lines' cells in one of them gives another full grid.
+TEST(SwapSets, TwoLinesTradeTheirCellsAlongEachSetIntoAnotherFullGrid) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random random{seed};
+        const Grid grid = MakeFullGrid(random);
+        SwapSets sets;
+        FindSwapSets(grid, sets);
+        for (bool rows : {true, false}) {
+            for (int line = 0; line < 9; ++line) {
+                for (int p = 0; p < 2; ++p) {
+                    const int partner = line / 3 * 3 + (p < line % 3 ? p : p + 1);
+                    unsigned covered = 0;
+                    for (int k = 0; k < 9; ++k) {
+                        const LineMask set = (rows ? sets.rowPair : sets.columnPair)[line][p][k];
+                        ASSERT_TRUE(set >> k & 1);
+                        ASSERT_GE(__builtin_popcount(set), 2);
+                        covered |= set;
+                        Grid swapped = grid;
+                        for (unsigned ks = set; ks; ks &= ks - 1) {
+                            const int at = __builtin_ctz(ks);
+                            const int here = rows ? 9 * line + at : 9 * at + line;
+                            const int there = rows ? 9 * partner + at : 9 * at + partner;
+                            std::swap(swapped[here], swapped[there]);
+                        }
+                        ASSERT_TRUE(IsValidSolution(swapped)) << "seed " << seed << ", line " << line;
+                        ASSERT_NE(swapped, grid);
+                    }
+                    EXPECT_EQ(covered, 0x1FFu);
+                }
+            }
+        }
+    }
+}
+
+TEST(SwapSets, TellTheLastClueOfASetOfTwoRows) {
+    const Grid grid = GridFromText("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    SwapSets sets;
+    FindSwapSets(grid, sets);
+    // Rows 0 and 1 hold 5 4 6 8 1 2 and 6 2 1 5 4 8 in columns 0, 2, 3, 5, 7 and 8: the same
+    // digits, so the two rows can trade those cells, and no fewer of them.
+    const LineMask set = sets.rowPair[0][0][0];
+    EXPECT_EQ(set, 0x1AD);
+    DigitMask givenInRow[9];
+    for (DigitMask& digits : givenInRow) digits = AllDigits;
+    Grid puzzle = grid;
+    for (int k = 0; k < 9; ++k) {
+        if (!(set >> k & 1)) continue;
+        for (int row : {0, 1}) {
+            if (row == 0 && k == 0) continue;  // cell 0 stays the set's last clue
+            givenInRow[row] &= ~DigitBit(grid[9 * row + k]);
+            puzzle[9 * row + k] = 0;
+        }
+    }
+    EXPECT_TRUE(OnlyClueOfASwapSet(sets, grid, givenInRow, 0));
+    puzzle[0] = 0;
+    EXPECT_GE(BacktrackingCount(puzzle, 2), 2) << "without its last clue, the set can be exchanged";
+}
+
 }  // namespace
