@@ -9,6 +9,6 @@
 // in a unit, or digits above 9, give 0.
 int CountSolutions(const Grid& puzzle, int limit, Grid* solution = nullptr);
 
-// Whether puzzle has a solution in which cell does not hold digit. With digit the cell's
-// value in a known solution, "no" means that emptying the cell keeps that solution unique.
+// Whether puzzle has a solution in which cell (0..80) does not hold digit (1..9). With digit the
+// cell's value in a known solution, "no" means that emptying the cell keeps that solution unique.
 bool HasSolutionWithout(const Grid& puzzle, int cell, int digit);
