@@ -25,12 +25,21 @@ bool Exchangeable(const Grid& grid, const std::vector<int>& cells, int a, int b)
     return IsValidSolution(swapped);
 }
 
+// A random full grid of a seed, with its swap sets.
+struct GridAndSets {
+    Grid grid;
+    SwapSets sets;
+};
+GridAndSets RandomGridAndSets(uint64_t seed) {
+    Random random{seed};
+    GridAndSets made{MakeFullGrid(random), {}};
+    FindSwapSets(made.grid, made.sets);
+    return made;
+}
+
 TEST(SwapSets, ExchangeTwoDigitsIntoAnotherFullGridAndAreTheSmallest) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
-        Random random{seed};
-        const Grid grid = MakeFullGrid(random);
-        SwapSets sets;
-        FindSwapSets(grid, sets);
+        const auto [grid, sets] = RandomGridAndSets(seed);
         for (int a = 1; a <= 9; ++a) {
             for (int b = a + 1; b <= 9; ++b) {
                 for (int row = 0; row < 9; ++row) {
@@ -84,10 +93,7 @@ TEST(SwapSets, FindTheRectangleOfAKnownGridAndTellItsLastClue) {
 // lines, and exchanging the two lines' cells in one of them gives another full grid.
 TEST(SwapSets, TwoLinesTradeTheirCellsAlongEachSetIntoAnotherFullGrid) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
-        Random random{seed};
-        const Grid grid = MakeFullGrid(random);
-        SwapSets sets;
-        FindSwapSets(grid, sets);
+        const auto [grid, sets] = RandomGridAndSets(seed);
         for (bool rows : {true, false}) {
             for (int line = 0; line < 9; ++line) {
                 for (int p = 0; p < 2; ++p) {
