@@ -145,6 +145,11 @@ TEST(Grader, StepsSinceASettledGridAreTheSameSteps) {
             PlaceDigit(everywhere, cell, solution[cell]);
             CandidateGrid since = everywhere;
             while (true) {
+                // The hardest technique alone, too, finds the same change where the grids differ.
+                CandidateGrid alone = everywhere, aloneSince = everywhere;
+                ASSERT_EQ(ApplyTechniqueSince(aloneSince, settled, hardest), TechniqueOf(hardest)(alone));
+                ASSERT_TRUE(std::equal(aloneSince.candidates, aloneSince.candidates + CellCount, alone.candidates))
+                    << "puzzle " << index;
                 const int code = ApplySimplestStep(everywhere, hardest);
                 ASSERT_EQ(ApplySimplestStepSince(since, settled, hardest), code) << "puzzle " << index;
                 ASSERT_EQ(since.digits, everywhere.digits) << "puzzle " << index;
