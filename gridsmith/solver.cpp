@@ -42,6 +42,15 @@ inline void MarkPlaced(Board& board, int digit, int band, int index) {
     board.boxesDone[digit] |= static_cast<uint16_t>(1u << (3 * band + column / 3));
 }
 
+// Rules digit out of the peers of the cell at index of band, and marks its units done.
+inline void RuleOutPeers(Board& board, int digit, int band, int index) {
+    const uint32_t kept = board.places[band][digit] & ~Band.peers[index];
+    const uint32_t column = FirstColumn << (index % 9);
+    board.places[0][digit] &= ~column, board.places[1][digit] &= ~column, board.places[2][digit] &= ~column;
+    board.places[band][digit] = kept;
+    MarkPlaced(board, digit, band, index);
+}
+
 // Puts digit into an open cell that it may take: no other digit there, and no digit among its
 // peers.
 inline void Place(Board& board, int digit, int band, int index) {
@@ -53,12 +62,9 @@ inline void Place(Board& board, int digit, int band, int index) {
         had |= (inBand[d] >> index & 1) << d;
         inBand[d] &= ~bit;
     }
-    const uint32_t kept = (inBand[digit] & ~Band.peers[index]) | bit;
-    const uint32_t column = FirstColumn << (index % 9);
-    board.places[0][digit] &= ~column, board.places[1][digit] &= ~column, board.places[2][digit] &= ~column;
-    inBand[digit] = kept;
+    RuleOutPeers(board, digit, band, index);
+    inBand[digit] |= bit;
     board.open[band] &= ~bit;
-    MarkPlaced(board, digit, band, index);
     board.bandsToLook |= Band.spread[had] << band | 7u << 3 * digit;
     board.columnsToLook |= had | 1u << digit;
 }
@@ -182,12 +188,9 @@ bool StartBoard(Board& board, const Grid& puzzle) {
         if (!digit) continue;
         if (digit > 9) return false;
         const int band = cell / BandSize, index = cell % BandSize, d = digit - 1;
-        const uint32_t column = FirstColumn << (index % 9), kept = board.places[band][d] & ~Band.peers[index];
-        for (int other = 0; other < BandCount; ++other) board.places[other][d] &= ~column;
-        board.places[band][d] = kept;
+        RuleOutPeers(board, d, band, index);
         given[band][d] |= 1u << index;
         filled[band] |= 1u << index;
-        MarkPlaced(board, d, band, index);
     }
     for (int band = 0; band < BandCount; ++band) {
         board.open[band] = BandCells & ~filled[band];
