@@ -13,40 +13,70 @@ bool Eliminate(CandidateGrid& g, int cell, DigitMask digits) {
     return true;
 }
 
-// Calls visit with each choice of size indexes out of 0..count − 1, in increasing order,
-// until visit returns true; gives whether it did.
+// Calls visit with each choice of size (2 or 3) indexes out of 0..count − 1, in increasing order,
+// whose 9-bit masks together have exactly size bits, until visit returns true; gives whether it
+// did. Every mask has at least two bits, so a choice whose first two masks have more than size
+// bits together is dropped without looking further.
 template <typename Visit>
-bool ForEachChoice(int count, int size, Visit visit) {
-    int chosen[4];
-    if (size > count) return false;
-    for (int i = 0; i < size; ++i) chosen[i] = i;
-    while (true) {
-        if (visit(chosen)) return true;
-        int i = size - 1;
-        while (i >= 0 && chosen[i] == count - size + i) --i;
-        if (i < 0) return false;
-        ++chosen[i];
-        for (int j = i + 1; j < size; ++j) chosen[j] = chosen[j - 1] + 1;
+bool ForEachTightChoice(const unsigned* masks, int count, int size, Visit visit) {
+    int chosen[3];
+    for (chosen[0] = 0; chosen[0] < count; ++chosen[0]) {
+        for (chosen[1] = chosen[0] + 1; chosen[1] < count; ++chosen[1]) {
+            const unsigned two = masks[chosen[0]] | masks[chosen[1]];
+            if (DigitCount(two) > size) continue;
+            if (size == 2) {
+                if (visit(chosen, two)) return true;
+                continue;
+            }
+            for (chosen[2] = chosen[1] + 1; chosen[2] < count; ++chosen[2]) {
+                const unsigned three = two | masks[chosen[2]];
+                if (DigitCount(three) == 3 && visit(chosen, three)) return true;
+            }
+        }
     }
+    return false;
 }
 
 // For every unit and digit, the unit's cells (as a 9-bit mask over the unit's positions) whose
 // candidates hold the digit: one pass over the cells instead of nine reads for each pair. A step
 // takes it once and returns at its first change, so what it reads is never out of date.
+//
+// Each unit keeps its nine masks side by side, digit d's at bits 9 · (d − 1): digits 1..7 in
+// one word and 8..9 in another. A cell then adds its candidates to a unit in one shift and OR of
+// its candidates spread nine bits apart, instead of one write for each candidate.
+struct Spread {
+    uint64_t low[512];   // bit d − 1 of a digit mask moved to bit 9 · (d − 1), digits 1..7
+    uint32_t high[512];  // the same for digits 8 and 9, from bit 0
+};
+constexpr Spread MakeSpread() {
+    Spread t{};
+    for (unsigned mask = 0; mask < 512; ++mask) {
+        for (int d = 0; d < 7; ++d) t.low[mask] |= static_cast<uint64_t>(mask >> d & 1) << 9 * d;
+        for (int d = 7; d < 9; ++d) t.high[mask] |= (mask >> d & 1) << 9 * (d - 7);
+    }
+    return t;
+}
+constexpr Spread Spreads = MakeSpread();
+
 struct DigitPlaces {
-    uint16_t inUnit[UnitCount][10];  // by unit and digit 1..9
+    uint64_t low[UnitCount];
+    uint32_t high[UnitCount];
+    unsigned In(int unit, int digit) const {
+        return (digit <= 7 ? low[unit] >> 9 * (digit - 1) : high[unit] >> 9 * (digit - 8)) & 0x1FF;
+    }
 };
 DigitPlaces PlacesOfDigits(const CandidateGrid& g) {
     DigitPlaces places{};
     for (int cell = 0; cell < CellCount; ++cell) {
-        const int row = Tables.row[cell], column = Tables.column[cell];
-        const unsigned inBox = 1u << (row % 3 * 3 + column % 3);
-        for (DigitMask digits = g.candidates[cell]; digits; digits &= digits - 1) {
-            const int digit = LowestDigit(digits);
-            places.inUnit[row][digit] |= 1u << column;
-            places.inUnit[9 + column][digit] |= 1u << row;
-            places.inUnit[18 + Tables.box[cell]][digit] |= inBox;
-        }
+        const DigitMask digits = g.candidates[cell];
+        if (!digits) continue;
+        const uint64_t low = Spreads.low[digits];
+        const uint32_t high = Spreads.high[digits];
+        const int row = Tables.row[cell], column = Tables.column[cell], box = 18 + Tables.box[cell];
+        const int inBox = row % 3 * 3 + column % 3;
+        places.low[row] |= low << column, places.high[row] |= high << column;
+        places.low[9 + column] |= low << row, places.high[9 + column] |= high << row;
+        places.low[box] |= low << inBox, places.high[box] |= high << inBox;
     }
     return places;
 }
@@ -92,22 +122,21 @@ bool ApplyNakedSubset(CandidateGrid& g, int size, const Scope& scope = {}) {
     for (int unit = 0; unit < UnitCount; ++unit) {
         if (!scope.Holds(unit)) continue;
         int cells[9], count = 0;
+        unsigned masks[9];
         for (int cell : Tables.units[unit]) {
             const int n = DigitCount(g.candidates[cell]);
-            if (n >= 2 && n <= size) cells[count++] = cell;
+            if (n >= 2 && n <= size) masks[count] = g.candidates[cell], cells[count++] = cell;
         }
-        const bool changed = ForEachChoice(count, size, [&](const int* chosen) {
-            int subset[4];
-            DigitMask digits = 0;
-            for (int i = 0; i < size; ++i) subset[i] = cells[chosen[i]], digits |= g.candidates[subset[i]];
-            if (DigitCount(digits) != size) return false;
+        const bool changed = ForEachTightChoice(masks, count, size, [&](const int* chosen, unsigned digits) {
+            int subset[3];
+            for (int i = 0; i < size; ++i) subset[i] = cells[chosen[i]];
             int units[3];
             const int unitCount = CommonUnits(subset, size, units);
             bool eliminated = false;
             for (int u = 0; u < unitCount; ++u) {
                 for (int cell : Tables.units[units[u]]) {
                     if (std::find(subset, subset + size, cell) == subset + size)
-                        eliminated |= Eliminate(g, cell, digits);
+                        eliminated |= Eliminate(g, cell, static_cast<DigitMask>(digits));
                 }
             }
             return eliminated;
@@ -123,17 +152,15 @@ bool ApplyHiddenSubset(CandidateGrid& g, const DigitPlaces& places, int size, co
     for (int unit = 0; unit < UnitCount; ++unit) {
         if (!scope.Holds(unit)) continue;
         int digits[9], count = 0;
-        unsigned positions[10] = {};
+        unsigned positions[9];
         for (int digit = 1; digit <= 9; ++digit) {
-            positions[digit] = places.inUnit[unit][digit];
-            const int n = DigitCount(positions[digit]);
-            if (n >= 2 && n <= size) digits[count++] = digit;
+            const unsigned inUnit = places.In(unit, digit);
+            const int n = DigitCount(inUnit);
+            if (n >= 2 && n <= size) positions[count] = inUnit, digits[count++] = digit;
         }
-        const bool changed = ForEachChoice(count, size, [&](const int* chosen) {
-            unsigned cells = 0;
+        const bool changed = ForEachTightChoice(positions, count, size, [&](const int* chosen, unsigned cells) {
             DigitMask kept = 0;
-            for (int i = 0; i < size; ++i) cells |= positions[digits[chosen[i]]], kept |= DigitBit(digits[chosen[i]]);
-            if (DigitCount(cells) != size) return false;
+            for (int i = 0; i < size; ++i) kept |= DigitBit(digits[chosen[i]]);
             bool eliminated = false;
             for (int i = 0; i < 9; ++i)
                 if (cells >> i & 1) eliminated |= Eliminate(g, Tables.units[unit][i], AllDigits & ~kept);
@@ -155,14 +182,13 @@ bool ApplyFish(CandidateGrid& g, const DigitPlaces& places, int size, const Scop
             int lines[9], count = 0;
             unsigned positions[9];
             for (int line = 0; line < 9; ++line) {
-                positions[line] = places.inUnit[baseFirst + line][digit];
-                const int n = DigitCount(positions[line]);
-                if (n >= 2 && n <= size) lines[count++] = line;
+                const unsigned inLine = places.In(baseFirst + line, digit);
+                const int n = DigitCount(inLine);
+                if (n >= 2 && n <= size) positions[count] = inLine, lines[count++] = line;
             }
-            const bool changed = ForEachChoice(count, size, [&](const int* chosen) {
-                unsigned crosses = 0, bases = 0;
-                for (int i = 0; i < size; ++i) crosses |= positions[lines[chosen[i]]], bases |= 1u << lines[chosen[i]];
-                if (DigitCount(crosses) != size) return false;
+            const bool changed = ForEachTightChoice(positions, count, size, [&](const int* chosen, unsigned crosses) {
+                unsigned bases = 0;
+                for (int i = 0; i < size; ++i) bases |= 1u << lines[chosen[i]];
                 bool eliminated = false;
                 // Position i of a row is column i and vice versa, so the base lines are the
                 // positions to keep in each cross line.
@@ -241,7 +267,7 @@ bool ApplyPointingBoxLine(CandidateGrid& g, const DigitPlaces& places, const Sco
             // Pointing: the digit's cells in a box all lie in one row or one column.
             const int boxUnit = 18 + box;
             if (!scope.Holds(boxUnit)) continue;
-            const unsigned positions = places.inUnit[boxUnit][digit];
+            const unsigned positions = places.In(boxUnit, digit);
             if (!positions) continue;
             const int firstPosition = __builtin_ctz(positions), first = Tables.units[boxUnit][firstPosition];
             const bool sameRow = !(positions & ~(ThreeInARow << firstPosition / 3 * 3));
@@ -257,7 +283,7 @@ bool ApplyPointingBoxLine(CandidateGrid& g, const DigitPlaces& places, const Sco
         for (int line = 0; line < 18; ++line) {
             // Box-line reduction: the digit's cells in a row or column all lie in one box.
             if (!scope.Holds(line)) continue;
-            const unsigned positions = places.inUnit[line][digit];
+            const unsigned positions = places.In(line, digit);
             if (!positions) continue;
             // Positions 0..2, 3..5 and 6..8 of a row or column lie in one box each.
             const int firstPosition = __builtin_ctz(positions);
