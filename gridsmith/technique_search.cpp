@@ -23,6 +23,31 @@ bool SolveWith(CandidateGrid& grid, int hardest, const CandidateGrid* settled = 
     return true;
 }
 
+// The cells whose clue, added to the puzzle, let techniques 1..target − 1 solve it. More clues
+// never make a puzzle harder, so such a clue always will, and so will any clue from which those
+// techniques deduce the digit of one of these cells.
+struct TooEasyCells {
+    bool is[CellCount] = {};
+    uint8_t list[CellCount];
+    int count = 0;
+    void Add(int cell) { is[cell] = true, list[count++] = static_cast<uint8_t>(cell); }
+    bool AnyFilledIn(const CandidateGrid& grid) const {
+        for (int i = 0; i < count; ++i)
+            if (grid.digits[list[i]]) return true;
+        return false;
+    }
+};
+
+// SolveWith for techniques 1..hardest that gives up as soon as a too easy cell is filled: the
+// puzzle is then solved, and the solving is not worth finishing.
+bool SolvesOrFillsTooEasy(CandidateGrid& grid, int hardest, const CandidateGrid& settled, const TooEasyCells& tooEasy) {
+    while (grid.emptyCount > 0) {
+        if (tooEasy.AnyFilledIn(grid)) return true;
+        if (!ApplySimplestStepSince(grid, settled, hardest)) return false;
+    }
+    return true;
+}
+
 void AddClue(CandidateGrid& grid, int cell, int digit) {
     if (!grid.digits[cell]) PlaceDigit(grid, cell, digit);
 }
@@ -61,7 +86,7 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
     if (SolveWith(easier, target - 1)) return false;         // already too easy
     CandidateGrid enough = easier;                           // techniques 1..target
     bool solved = SolveWith(enough, target);
-    bool tooEasy[CellCount] = {};  // a clue that made it too easy always will: more clues never make it harder
+    TooEasyCells tooEasy;
     while (!solved || puzzle.givens < fewest) {
         if (puzzle.givens >= most) return false;
         // Until techniques 1..target solve it, only a cell they leave open can help them; after,
@@ -70,7 +95,7 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
         uint8_t open[CellCount];
         int openCount = 0;
         for (int cell = 0; cell < CellCount; ++cell)
-            if (!helped.digits[cell] && !tooEasy[cell]) open[openCount++] = static_cast<uint8_t>(cell);
+            if (!helped.digits[cell] && !tooEasy.is[cell]) open[openCount++] = static_cast<uint8_t>(cell);
         Shuffle(random, open, openCount);
         // The clue that leaves the fewest cells to techniques beyond target and the most to
         // target itself; one that lets techniques 1..target − 1 solve the puzzle is never taken.
@@ -80,8 +105,8 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
             const int cell = open[i], digit = puzzle.solution[cell];
             CandidateGrid withEasier = easier;
             AddClue(withEasier, cell, digit);
-            if (SolveWith(withEasier, target - 1, &easier)) {
-                tooEasy[cell] = true;
+            if (SolvesOrFillsTooEasy(withEasier, target - 1, easier, tooEasy)) {
+                tooEasy.Add(cell);
                 continue;
             }
             const CandidateGrid withEnough = SolvedFrom(withEasier, enough, target);
