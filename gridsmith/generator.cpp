@@ -85,14 +85,16 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
     FindSwapSets(solution, swapSets);
     GivenDigits givens;
     for (int unit = 0; unit < 9; ++unit) givens.row[unit] = givens.column[unit] = givens.box[unit] = AllDigits;
+    DugGivens entered(solution);
     int removedCount = 0;
     for (int cell : order) {
         if (CellCount - removedCount <= stopAt) break;
         // A clue is needed when another solution needs only its cell: often a swap of two digits,
         // seen at once; otherwise the search finds one or proves there is none.
         if (!ForcedWithout(puzzle, givens, cell) && (OnlyClueOfASwapSet(swapSets, solution, givens.row, cell) ||
-                                                     HasSolutionWithout(puzzle, cell, puzzle[cell])))
+                                                     entered.HasSolutionWithout(cell, puzzle[cell])))
             continue;
+        entered.TakeOut(cell, puzzle[cell]);
         const DigitMask bit = DigitBit(puzzle[cell]);
         givens.row[Tables.row[cell]] &= ~bit;
         givens.column[Tables.column[cell]] &= ~bit;

@@ -15,13 +15,21 @@ constexpr uint32_t FirstColumn = 1 | 1 << 9 | 1 << 18;
 struct BandTables {
     uint32_t peers[BandSize];  // the other cells of a cell's row and box, all within its band
     uint32_t spread[512];      // a digit mask with bit d moved to bit 3 · d
+    // A band's cells in a set of its rows (bit r: row r of the band), of its boxes, or of columns.
+    uint32_t inRows[8], inBoxes[8], inColumns[512];
 };
 constexpr BandTables MakeBandTables() {
     BandTables t{};
     for (int i = 0; i < BandSize; ++i)
         t.peers[i] = ((FirstRow << 9 * (i / 9)) | (FirstBox << 3 * (i % 9 / 3))) & ~(1u << i);
-    for (int mask = 0; mask < 512; ++mask)
-        for (int d = 0; d < 9; ++d) t.spread[mask] |= static_cast<uint32_t>(mask >> d & 1) << 3 * d;
+    for (int mask = 0; mask < 512; ++mask) {
+        for (int d = 0; d < 9; ++d) {
+            if (!(mask >> d & 1)) continue;
+            t.spread[mask] |= 1u << 3 * d;
+            t.inColumns[mask] |= FirstColumn << d;
+            if (mask < 8 && d < 3) t.inRows[mask] |= FirstRow << 9 * d, t.inBoxes[mask] |= FirstBox << 3 * d;
+        }
+    }
     return t;
 }
 constexpr BandTables Band = MakeBandTables();
@@ -216,11 +224,46 @@ int CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
     return s.found;
 }
 
-bool HasSolutionWithout(const Grid& puzzle, int cell, int digit) {
-    Grid emptied = puzzle;
-    emptied[cell] = 0;
+DugGivens::DugGivens(const Grid& solution) {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int d = solution[cell] - 1, row = cell / 9, column = cell % 9;
+        given_[row / 3][d] |= 1u << cell % BandSize;
+        rows_[d] |= static_cast<uint16_t>(1u << row);
+        columns_[d] |= static_cast<uint16_t>(1u << column);
+        boxes_[d] |= static_cast<uint16_t>(1u << (row / 3 * 3 + column / 3));
+    }
+}
+
+void DugGivens::TakeOut(int cell, int digit) {
+    const int d = digit - 1, row = cell / 9, column = cell % 9;
+    given_[row / 3][d] &= ~(1u << cell % BandSize);
+    rows_[d] &= static_cast<uint16_t>(~(1u << row));
+    columns_[d] &= static_cast<uint16_t>(~(1u << column));
+    boxes_[d] &= static_cast<uint16_t>(~(1u << (row / 3 * 3 + column / 3)));
+}
+
+bool DugGivens::HasSolutionWithout(int cell, int digit) const {
+    DugGivens emptied = *this;
+    emptied.TakeOut(cell, digit);
+    // The board that StartBoard would make of these givens: a digit may go where no given of it
+    // shares the row, the column or the box.
     Board board;
-    if (!StartBoard(board, emptied)) return false;
+    uint32_t filled[BandCount] = {};
+    for (int band = 0; band < BandCount; ++band)
+        for (int d = 0; d < 9; ++d) filled[band] |= emptied.given_[band][d];
+    for (int d = 0; d < 9; ++d) {
+        board.rowsDone[d] = emptied.rows_[d], board.columnsDone[d] = emptied.columns_[d];
+        board.boxesDone[d] = emptied.boxes_[d];
+        const uint32_t freeColumns = Band.inColumns[~emptied.columns_[d] & 0x1FF];
+        for (int band = 0; band < BandCount; ++band) {
+            const uint32_t free = Band.inRows[~emptied.rows_[d] >> 3 * band & 7] &
+                                  Band.inBoxes[~emptied.boxes_[d] >> 3 * band & 7] & freeColumns;
+            board.places[band][d] = (free & ~filled[band]) | emptied.given_[band][d];
+        }
+    }
+    for (int band = 0; band < BandCount; ++band) board.open[band] = BandCells & ~filled[band];
+    board.bandsToLook = (1u << BandSize) - 1;
+    board.columnsToLook = AllDigits;
     board.places[cell / BandSize][digit - 1] &= ~(1u << cell % BandSize);
     Search s;
     SearchFrom(board, s);

@@ -9,6 +9,19 @@
 // in a unit, or digits above 9, give 0.
 int CountSolutions(const Grid& puzzle, int limit, Grid* solution = nullptr);
 
-// Whether puzzle has a solution in which cell (0..80) does not hold digit (1..9). With digit the
-// cell's value in a known solution, "no" means that emptying the cell keeps that solution unique.
-bool HasSolutionWithout(const Grid& puzzle, int cell, int digit);
+// The givens of a puzzle that is being dug from a full grid, as the solver enters them: telling
+// whether a clue is needed then starts from them instead of entering every given again.
+class DugGivens {
+public:
+    explicit DugGivens(const Grid& solution);  // every cell given
+    // Takes out the clue of digit (1..9) at cell.
+    void TakeOut(int cell, int digit);
+    // Whether the puzzle of these givens has a solution in which cell (0..80) does not hold its
+    // digit (1..9). "No" means that taking the clue out keeps the grid the puzzle's one solution.
+    bool HasSolutionWithout(int cell, int digit) const;
+
+private:
+    // By band of three rows and digit 0..8, the given cells (bit 9 · row within the band + column).
+    uint32_t given_[3][9] = {};
+    uint16_t rows_[9] = {}, columns_[9] = {}, boxes_[9] = {};  // by digit 0..8: the units it is given in
+};

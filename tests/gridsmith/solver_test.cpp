@@ -45,16 +45,27 @@ TEST(Solver, CountsUpToItsLimit) {
     EXPECT_TRUE(IsValidSolution(solution));
 }
 
+// The givens of a puzzle dug from a full grid: those of the grid, less the clues taken out.
+DugGivens GivensOf(const Grid& puzzle, const Grid& solution) {
+    DugGivens givens(solution);
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (!puzzle[cell]) givens.TakeOut(cell, solution[cell]);
+    return givens;
+}
+
 TEST(Solver, HasSolutionWithoutTellsWhetherAClueIsNeeded) {
     const Grid solved = GridFromText(solvedText);
-    EXPECT_FALSE(HasSolutionWithout(solved, 0, 5)) << "one cell emptied from a full grid";
+    EXPECT_FALSE(DugGivens(solved).HasSolutionWithout(0, 5)) << "one cell emptied from a full grid";
     const Grid minimal = GridFromText(minimalText);
+    Grid solution;
+    ASSERT_EQ(CountSolutions(minimal, 1, &solution), 1);
+    const DugGivens givens = GivensOf(minimal, solution);
     for (int cell = 0; cell < CellCount; ++cell) {
         if (!minimal[cell]) continue;
         // In a minimal puzzle every clue is needed.
         Grid without = minimal;
         without[cell] = 0;
-        EXPECT_TRUE(HasSolutionWithout(minimal, cell, minimal[cell])) << cell;
+        EXPECT_TRUE(givens.HasSolutionWithout(cell, minimal[cell])) << cell;
         EXPECT_EQ(BacktrackingCount(without, 2), 2) << cell;
     }
 }
@@ -76,11 +87,12 @@ TEST(Solver, AgreesWithBacktrackingOnRandomClueSets) {
         EXPECT_TRUE(IsValidSolution(solution));
         if (count != 1) continue;
         EXPECT_EQ(solution, grid);
+        const DugGivens givens = GivensOf(puzzle, grid);
         for (int cell = 0; cell < CellCount; ++cell) {
             if (!puzzle[cell]) continue;
             Grid without = puzzle;
             without[cell] = 0;
-            EXPECT_EQ(HasSolutionWithout(puzzle, cell, puzzle[cell]), BacktrackingCount(without, 2) == 2) << cell;
+            EXPECT_EQ(givens.HasSolutionWithout(cell, puzzle[cell]), BacktrackingCount(without, 2) == 2) << cell;
         }
     }
 }
