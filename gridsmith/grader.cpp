@@ -128,7 +128,7 @@ bool ApplyNakedSubset(CandidateGrid& g, int size, const Scope& scope = {}) {
             if (n >= 2 && n <= size) masks[count] = g.candidates[cell], cells[count++] = cell;
         }
         const bool changed = ForEachTightChoice(masks, count, size, [&](const int* chosen, unsigned digits) {
-            int subset[3];
+            int subset[3] = {};
             for (int i = 0; i < size; ++i) subset[i] = cells[chosen[i]];
             int units[3];
             const int unitCount = CommonUnits(subset, size, units);
