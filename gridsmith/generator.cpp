@@ -146,11 +146,8 @@ bool TryTargetedAttempt(int level, int target, uint64_t seed, uint64_t index, Ge
     uint8_t removed[CellCount];
     out.givens = CellCount - DigPuzzle(out.puzzle, random, stopAt, removed, rule.targetedDig);
     if (out.givens > rule.mostGivens) return false;
-    // Grading stops above target: any harder puzzle (0 here) goes to the search the same.
-    out.code = GradePuzzle(out.puzzle, target);
-    const bool inRange = out.givens >= rule.fewestGivens;
-    if (out.code == target && inRange) return true;
-    if (out.code != 0 && out.code < target) return inRange && out.code >= rule.lowestCode;
-    return SearchTowardTechnique(out, target, rule.fewestGivens, rule.mostGivens, random);
+    if (SearchTowardTechnique(out, target, rule.fewestGivens, rule.mostGivens, random)) return true;
+    // Too easy for target, the puzzle may still hold another code of the band.
+    return out.code >= rule.lowestCode && out.givens >= rule.fewestGivens;
 }
 

@@ -428,13 +428,19 @@ bool ApplyTechniqueSince(CandidateGrid& g, const CandidateGrid& settled, int cod
     return ApplyWithin(g, PlacesOfDigits(g), ScopeSince(g, settled), code);
 }
 
+int SolveSimplestFirst(CandidateGrid& g, int hardest, const CandidateGrid* settled) {
+    int hardestUsed = 0;
+    while (g.emptyCount > 0) {
+        const int used = StepWithin(g, settled, hardest);
+        if (used == 0) break;
+        hardestUsed = std::max(hardestUsed, used);
+    }
+    return hardestUsed;
+}
+
 int GradePuzzle(const Grid& puzzle, int hardest) {
     CandidateGrid g = StartCandidates(puzzle);
-    int code = NakedSingle;  // a full grid needs nothing, and nothing is naked singles
-    while (g.emptyCount > 0) {
-        const int used = ApplySimplestStep(g, hardest);
-        if (used == 0) return 0;
-        code = std::max(code, used);
-    }
-    return code;
+    const int used = SolveSimplestFirst(g, hardest);
+    if (g.emptyCount > 0) return 0;
+    return std::max(int{NakedSingle}, used);  // a full grid needs nothing, and nothing is naked singles
 }

@@ -66,6 +66,11 @@ int ApplySimplestStepSince(CandidateGrid& grid, const CandidateGrid& settled, in
 // differ. True when it changed something.
 bool ApplyTechniqueSince(CandidateGrid& grid, const CandidateGrid& settled, int code);
 
+// Applies techniques 1..hardest, simplest first, until the grid is solved or none applies;
+// gives the hardest code used (0 for none). With settled, each step looks only where the grid
+// differs from it, as ApplySimplestStepSince does.
+int SolveSimplestFirst(CandidateGrid& grid, int hardest, const CandidateGrid* settled = nullptr);
+
 // The smallest k ≤ hardest such that techniques 1..k solve the puzzle, or 0 when techniques
 // 1..hardest do not. The puzzle must have exactly one solution.
 int GradePuzzle(const Grid& puzzle, int hardest = HardestTechnique);

@@ -16,11 +16,8 @@ constexpr int CluesTried = 20;
 // settled (a grid this one has come from by clues and steps, on which techniques 1..hardest
 // change nothing), each step looks only where the two differ.
 bool SolveWith(CandidateGrid& grid, int hardest, const CandidateGrid* settled = nullptr) {
-    while (grid.emptyCount > 0) {
-        const int code = settled ? ApplySimplestStepSince(grid, *settled, hardest) : ApplySimplestStep(grid, hardest);
-        if (!code) return false;
-    }
-    return true;
+    SolveSimplestFirst(grid, hardest, settled);
+    return grid.emptyCount == 0;
 }
 
 // The cells whose clue, added to the puzzle, let techniques 1..target − 1 solve it. More clues
@@ -82,9 +79,15 @@ CandidateGrid SolvedFrom(const CandidateGrid& withEasier, const CandidateGrid& e
 }  // namespace
 
 bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int most, Random& random) {
+    // Grading the puzzle as far as target makes the two grids that the search starts from.
     CandidateGrid easier = StartCandidates(puzzle.puzzle);  // techniques 1..target − 1
-    if (SolveWith(easier, target - 1)) return false;         // already too easy
-    CandidateGrid enough = easier;                           // techniques 1..target
+    const int easierCode = SolveSimplestFirst(easier, target - 1);
+    if (easier.emptyCount == 0) {  // already too easy
+        puzzle.code = std::max(int{NakedSingle}, easierCode);
+        return false;
+    }
+    puzzle.code = 0;
+    CandidateGrid enough = easier;  // techniques 1..target
     bool solved = SolveWith(enough, target);
     TooEasyCells tooEasy;
     while (!solved || puzzle.givens < fewest) {
@@ -124,5 +127,7 @@ bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int 
     }
     // The grids above follow from the definition of a code; the grader has the last word.
     puzzle.code = GradePuzzle(puzzle.puzzle);
-    return puzzle.code == target;
+    if (puzzle.code == target) return true;
+    puzzle.code = 0;
+    return false;
 }

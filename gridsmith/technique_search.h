@@ -7,8 +7,10 @@
 #include "gridsmith/generator.h"
 #include "gridsmith/random.h"
 
-// puzzle holds a unique puzzle, its solution, code and givens. When its code is above target
-// (or 0: beyond the 11 techniques), adds clues of the solution until the code is target, with
-// givens in fewest..most. True, with puzzle updated, when it got there; false, with puzzle
-// unspecified, when it did not (a clue that would make it easier than target is never added).
+// puzzle holds a unique puzzle, its solution and givens, and is graded as far as target. When
+// techniques 1..target − 1 solve it, it is too easy: false, with its code set. Otherwise adds
+// clues of the solution until the code is target, with givens in fewest..most (none when it is
+// target already and the givens are in range). True, with puzzle updated, when it got there;
+// false, with code 0 and the clues unspecified, when it did not (a clue that would make it easier
+// than target is never added).
 bool SearchTowardTechnique(GeneratedPuzzle& puzzle, int target, int fewest, int most, Random& random);
