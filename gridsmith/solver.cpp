@@ -184,31 +184,53 @@ bool SearchFrom(Board& board, Search& s) {
     return false;
 }
 
-// Enters the givens; false when two of them clash or a digit is out of range.
-bool StartBoard(Board& board, const Grid& puzzle) {
-    uint32_t given[BandCount][9] = {}, filled[BandCount] = {};
+// The bits of a cell's row, column and box among the units of their kind.
+struct UnitBits {
+    uint16_t row, column, box;
+};
+inline UnitBits UnitBitsOf(int cell) {
+    const int row = cell / 9, column = cell % 9;
+    return {static_cast<uint16_t>(1u << row), static_cast<uint16_t>(1u << column),
+            static_cast<uint16_t>(1u << (row / 3 * 3 + column / 3))};
+}
+
+// Enters givens known by digit: their cells, by band, and the rows, columns and boxes that hold
+// them. A digit may go where no given of it shares the row, the column or the box.
+void EnterGivens(Board& board, const uint32_t given[BandCount][9], const uint16_t rows[9], const uint16_t columns[9],
+                 const uint16_t boxes[9]) {
+    uint32_t filled[BandCount] = {};
+    for (int band = 0; band < BandCount; ++band)
+        for (int d = 0; d < 9; ++d) filled[band] |= given[band][d];
     for (int d = 0; d < 9; ++d) {
-        board.rowsDone[d] = board.columnsDone[d] = board.boxesDone[d] = 0;
-        for (int band = 0; band < BandCount; ++band) board.places[band][d] = BandCells;
+        board.rowsDone[d] = rows[d], board.columnsDone[d] = columns[d], board.boxesDone[d] = boxes[d];
+        const uint32_t freeColumns = Band.inColumns[~columns[d] & 0x1FF];
+        for (int band = 0; band < BandCount; ++band) {
+            const uint32_t free =
+                Band.inRows[~rows[d] >> 3 * band & 7] & Band.inBoxes[~boxes[d] >> 3 * band & 7] & freeColumns;
+            board.places[band][d] = (free & ~filled[band]) | given[band][d];
+        }
     }
+    for (int band = 0; band < BandCount; ++band) board.open[band] = BandCells & ~filled[band];
+    board.bandsToLook = (1u << BandSize) - 1;
+    board.columnsToLook = AllDigits;
+}
+
+// Enters the givens of a puzzle; false when two of them clash or a digit is out of range.
+bool StartBoard(Board& board, const Grid& puzzle) {
+    uint32_t given[BandCount][9] = {};
+    uint16_t rows[9] = {}, columns[9] = {}, boxes[9] = {};
     for (int cell = 0; cell < CellCount; ++cell) {
         const int digit = puzzle[cell];
         if (!digit) continue;
         if (digit > 9) return false;
-        const int band = cell / BandSize, index = cell % BandSize, d = digit - 1;
-        RuleOutPeers(board, d, band, index);
-        given[band][d] |= 1u << index;
-        filled[band] |= 1u << index;
+        const int d = digit - 1;
+        const UnitBits bits = UnitBitsOf(cell);
+        const bool seesItsLike = (rows[d] & bits.row) || (columns[d] & bits.column) || (boxes[d] & bits.box);
+        if (seesItsLike) return false;
+        rows[d] |= bits.row, columns[d] |= bits.column, boxes[d] |= bits.box;
+        given[cell / BandSize][d] |= 1u << cell % BandSize;
     }
-    for (int band = 0; band < BandCount; ++band) {
-        board.open[band] = BandCells & ~filled[band];
-        for (int d = 0; d < 9; ++d) {
-            if ((board.places[band][d] & given[band][d]) != given[band][d]) return false;  // a given sees its like
-            board.places[band][d] = (board.places[band][d] & ~filled[band]) | given[band][d];
-        }
-    }
-    board.bandsToLook = (1u << BandSize) - 1;
-    board.columnsToLook = AllDigits;
+    EnterGivens(board, given, rows, columns, boxes);
     return true;
 }
 
@@ -226,44 +248,27 @@ int CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
 
 DugGivens::DugGivens(const Grid& solution) {
     for (int cell = 0; cell < CellCount; ++cell) {
-        const int d = solution[cell] - 1, row = cell / 9, column = cell % 9;
-        given_[row / 3][d] |= 1u << cell % BandSize;
-        rows_[d] |= static_cast<uint16_t>(1u << row);
-        columns_[d] |= static_cast<uint16_t>(1u << column);
-        boxes_[d] |= static_cast<uint16_t>(1u << (row / 3 * 3 + column / 3));
+        const int d = solution[cell] - 1;
+        const UnitBits bits = UnitBitsOf(cell);
+        given_[cell / BandSize][d] |= 1u << cell % BandSize;
+        rows_[d] |= bits.row, columns_[d] |= bits.column, boxes_[d] |= bits.box;
     }
 }
 
 void DugGivens::TakeOut(int cell, int digit) {
-    const int d = digit - 1, row = cell / 9, column = cell % 9;
-    given_[row / 3][d] &= ~(1u << cell % BandSize);
-    rows_[d] &= static_cast<uint16_t>(~(1u << row));
-    columns_[d] &= static_cast<uint16_t>(~(1u << column));
-    boxes_[d] &= static_cast<uint16_t>(~(1u << (row / 3 * 3 + column / 3)));
+    const int d = digit - 1;
+    const UnitBits bits = UnitBitsOf(cell);
+    given_[cell / BandSize][d] &= ~(1u << cell % BandSize);
+    rows_[d] &= static_cast<uint16_t>(~bits.row);
+    columns_[d] &= static_cast<uint16_t>(~bits.column);
+    boxes_[d] &= static_cast<uint16_t>(~bits.box);
 }
 
 bool DugGivens::HasSolutionWithout(int cell, int digit) const {
     DugGivens emptied = *this;
     emptied.TakeOut(cell, digit);
-    // The board that StartBoard would make of these givens: a digit may go where no given of it
-    // shares the row, the column or the box.
     Board board;
-    uint32_t filled[BandCount] = {};
-    for (int band = 0; band < BandCount; ++band)
-        for (int d = 0; d < 9; ++d) filled[band] |= emptied.given_[band][d];
-    for (int d = 0; d < 9; ++d) {
-        board.rowsDone[d] = emptied.rows_[d], board.columnsDone[d] = emptied.columns_[d];
-        board.boxesDone[d] = emptied.boxes_[d];
-        const uint32_t freeColumns = Band.inColumns[~emptied.columns_[d] & 0x1FF];
-        for (int band = 0; band < BandCount; ++band) {
-            const uint32_t free = Band.inRows[~emptied.rows_[d] >> 3 * band & 7] &
-                                  Band.inBoxes[~emptied.boxes_[d] >> 3 * band & 7] & freeColumns;
-            board.places[band][d] = (free & ~filled[band]) | emptied.given_[band][d];
-        }
-    }
-    for (int band = 0; band < BandCount; ++band) board.open[band] = BandCells & ~filled[band];
-    board.bandsToLook = (1u << BandSize) - 1;
-    board.columnsToLook = AllDigits;
+    EnterGivens(board, emptied.given_, emptied.rows_, emptied.columns_, emptied.boxes_);
     board.places[cell / BandSize][digit - 1] &= ~(1u << cell % BandSize);
     Search s;
     SearchFrom(board, s);
