@@ -85,6 +85,8 @@ int DigPuzzle(Grid& puzzle, Random& random, int stopAt, uint8_t removed[CellCoun
     FindSwapSets(solution, swapSets);
     GivenDigits givens;
     for (int unit = 0; unit < 9; ++unit) givens.row[unit] = givens.column[unit] = givens.box[unit] = AllDigits;
+    // The same givens by digit, as the solver enters them: the masks above answer the questions
+    // about one cell's units, these build the solver's boards.
     DugGivens entered(solution);
     int removedCount = 0;
     for (int cell : order) {
